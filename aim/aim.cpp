@@ -1,0 +1,2 @@
+#include "aim/aim.h"
+void aim::Main(pc::Machine&) {}

@@ -1,0 +1,5 @@
+// The practice program in a window.
+#include "aim/aim.h"
+#include "platform/window/window.h"
+
+int main() { return pc::window::RunInWindow("aim", aim::Main); }

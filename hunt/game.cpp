@@ -1,0 +1,2 @@
+#include "hunt/game.h"
+void hunt::Main(pc::Machine&) {}

@@ -1,0 +1,5 @@
+// The game in a window.
+#include "hunt/game.h"
+#include "platform/window/window.h"
+
+int main() { return pc::window::RunInWindow("hunt", hunt::Main); }

@@ -1,0 +1,16 @@
+// Graphics start-up: registers the in-memory driver and font and opens 640x480x16, or ends the
+// program with its console line and exit code 1, 2 or 3.
+#pragma once
+
+#include "platform/dos.h"
+
+namespace hunt {
+
+class Startup : private pc::Dos {
+ public:
+  explicit Startup(pc::Machine& m) : Dos(m) {}
+
+  void StartGraphics();
+};
+
+}  // namespace hunt

@@ -1,0 +1,37 @@
+// What a machine needs from its host: a place to show the screen, take input, sound the speaker and
+// pace time. The headless backend (tests, pcrun) and the window backend implement it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace pc {
+
+class Machine;
+
+// Why the machine yields to its backend.
+enum class Pause {
+  Tick,         // emulated time went on by a millisecond of work; no input is taken here
+  DelayBegins,  // a Delay of `ms` starts
+  Delaying,     // inside a Delay
+  KeyWait,      // KeyPressed, ReadKey or a console read looked for a key and found none
+  Poll,         // any other poll: a KeyPressed that found a key, a mouse driver call
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The one place where the host takes its turn: it may post input (Machine::Post), present the
+  // screen, sleep until the host clock catches up with the emulated one, or end the program by
+  // throwing ProgramExit. Input posted here reaches the program at this yield unless `why` is Tick.
+  virtual void Yield(Machine& machine, Pause why, uint32_t ms) = 0;
+
+  // InitGraph asks for the display; false when it cannot be opened.
+  virtual bool OpenDisplay(Machine& machine) = 0;
+
+  // Every change of the speaker, at its emulated time.
+  virtual void ToneChanged(int64_t at_ns, uint16_t hz) = 0;
+};
+
+}  // namespace pc

@@ -1,0 +1,29 @@
+// The emulated clock: the one time line of a machine. Every operation of the machine advances it by
+// what the operation took on a period PC (see costs.h); Delay advances it by its milliseconds. The
+// time of day, the random seed, the speaker's record and all input timing read it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+namespace pc {
+
+class Clock {
+ public:
+  explicit Clock(TimeOfDay start) : start_(start) {}
+
+  // Nanoseconds of emulated time since the machine was made.
+  int64_t Now() const { return now_ns_; }
+  double NowMs() const { return static_cast<double>(now_ns_) / 1e6; }
+  void Advance(int64_t ns) { now_ns_ += ns; }
+
+  // The time of day: the start time plus the emulated time, wrapping at midnight.
+  TimeOfDay TimeOfDayNow() const;
+
+ private:
+  TimeOfDay start_;
+  int64_t now_ns_ = 0;
+};
+
+}  // namespace pc

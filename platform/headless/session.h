@@ -1,0 +1,49 @@
+// A headless run: a machine on a backend that never sleeps and takes its input from a script, so
+// that emulated time is the only time and every run is exactly repeatable. Tests and pcrun make a
+// Session, run a program on it and then look at the machine.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/headless/script.h"
+#include "platform/machine.h"
+
+namespace pc::headless {
+
+struct Options {
+  MachineConfig machine;       // its start_time is overridden by a script's clock line
+  bool display = true;         // false: the graphics mode cannot be opened
+  int64_t limit_ms = 600'000;  // the run stops here with exit code 124
+  std::filesystem::path shot_dir = ".";  // where relative shot files are written
+};
+
+class Session final : public Backend {
+ public:
+  Session(Options options, Script script);
+
+  // Runs the program to its end, the script's end or the limit, and gives the exit code (124 at
+  // the limit, with a line on standard error).
+  int Run(const std::function<void(Machine&)>& program);
+
+  Machine& machine() { return *machine_; }
+  bool LimitReached() const { return limit_reached_; }
+
+  void Yield(Machine& machine, Pause why, uint32_t ms) override;
+  bool OpenDisplay(Machine& machine) override;
+  void ToneChanged(int64_t at_ns, uint16_t hz) override;
+
+ private:
+  Options options_;
+  Script script_;
+  size_t next_ = 0;             // the next command to run
+  int64_t wait_until_ns_ = -1;  // a Wait in progress
+  bool limit_reached_ = false;
+  std::unique_ptr<Machine> machine_;
+};
+
+}  // namespace pc::headless

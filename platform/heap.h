@@ -1,0 +1,33 @@
+// The program's heap: a fixed capacity, like the free conventional memory of a DOS program, handing
+// out blocks that stay valid until they are given back. Freed blocks are reused. A request that
+// cannot be met is the run-time error stop 203.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
+namespace pc {
+
+class Machine;
+
+class Heap {
+ public:
+  Heap(Machine& m, size_t capacity);
+
+  std::span<uint8_t> GetMem(uint16_t size);
+  void FreeMem(std::span<uint8_t> block);
+
+  size_t Capacity() const { return arena_.size(); }
+  size_t Used() const { return used_; }
+
+ private:
+  Machine& m_;
+  std::vector<uint8_t> arena_;
+  std::map<size_t, size_t> free_;  // offset -> length, coalesced
+  size_t used_ = 0;
+};
+
+}  // namespace pc
