@@ -1,0 +1,40 @@
+# Shared by ./play and ./test: installs what the project needs from Debian's packages (when run as
+# root) or says what to install, then configures and builds into a build folder.
+# Usage: source tools/setup.sh; setup_packages; build_project DIR [cmake options...]
+
+PACKAGES=(cmake g++ make pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev console-setup-linux xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
+
+missing_packages() {
+  local p
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+
+setup_packages() {
+  local missing
+  missing=$(missing_packages)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" = 0 ]; then
+    echo "Installing: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq || return 1
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing || return 1
+  else
+    echo "These Debian packages are needed; install them and run this again:" >&2
+    echo "  sudo apt-get install $missing" | tr '\n' ' ' >&2
+    echo >&2
+    return 1
+  fi
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+build_project() {
+  local dir=$1
+  shift
+  cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
+  cmake --build "$ROOT/$dir" -j "$(jobs)" || return 1
+}
