@@ -3,6 +3,7 @@
 // the program with 100, a heap without room for a row with 203.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/dos.h"
@@ -17,6 +18,12 @@ class Bitmap : private pc::Dos {
   void ShowBitmapFixed(std::string_view file_name);
   // The picture centred on the screen.
   void ShowBitmapCentred(std::string_view file_name);
+
+ private:
+  // Opens and tests the file, then paints it at the fixed place or centred.
+  void ShowBitmap(std::string_view file_name, bool centred);
+  // The palette and the rows of a 4-bit picture; the file stands just after the header.
+  void PaintPicture(pc::File& file, int32_t width, int32_t height, bool centred);
 };
 
 }  // namespace hunt

@@ -15,6 +15,10 @@ class Panel : private pc::Dos {
   void DrawPanel(int16_t x, int16_t y);
   // A bevel w wide and h high outside the rectangle (x1, y1)-(x2, y2).
   void DrawBevel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w, int16_t h);
+
+ private:
+  // One corner of a bevel face.
+  static void SetPoint(pc::PointType& point, int16_t x, int16_t y);
 };
 
 }  // namespace hunt

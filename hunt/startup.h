@@ -2,6 +2,8 @@
 // program with its console line and exit code 1, 2 or 3.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/dos.h"
 
 namespace hunt {
@@ -11,6 +13,10 @@ class Startup : private pc::Dos {
   explicit Startup(pc::Machine& m) : Dos(m) {}
 
   void StartGraphics();
+
+ private:
+  int16_t GraphDriver = 0;
+  int16_t GraphMode = 0;
 };
 
 }  // namespace hunt
