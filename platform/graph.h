@@ -14,6 +14,10 @@
 namespace pc {
 
 class Machine;
+namespace raster {
+struct Pen;
+struct Brush;
+}  // namespace raster
 
 class Graph {
  public:
@@ -84,11 +88,18 @@ class Graph {
 
  private:
   void RestoreDefaults();
+  void OpenMode();
+  // The drawing colour as the hardware takes it: its low 4 bits.
+  uint8_t DrawColour() const { return state_.colour & 15; }
+  raster::Pen LinePen() const;     // straight lines: pattern, thickness, write mode
+  raster::Pen OutlinePen() const;  // circle and ellipse outlines: thickness only
+  raster::Brush FillBrush() const;
 
   Machine& m_;
   State state_;
   bool open_ = false;
   bool driver_registered_ = false;
+  bool font_registered_ = false;
   int16_t result_ = grOk;
   int16_t mode_ = VGAHi;
 };

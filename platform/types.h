@@ -58,6 +58,9 @@ inline constexpr uint16_t ThickWidth = 3;
 // Write modes and put modes.
 inline constexpr int16_t CopyPut = 0;
 inline constexpr int16_t XORPut = 1;
+inline constexpr int16_t OrPut = 2;   // PutImage only
+inline constexpr int16_t AndPut = 3;  // PutImage only
+inline constexpr int16_t NotPut = 4;  // PutImage only: the block's colours inverted
 
 // Fill patterns.
 inline constexpr uint16_t EmptyFill = 0;

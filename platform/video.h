@@ -10,6 +10,13 @@
 
 namespace pc {
 
+// The palette registers as the BIOS sets them for 640x480x16.
+inline constexpr std::array<uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                            56, 57, 58, 59, 60, 61, 62, 63};
+
+// A colour of the 64-colour EGA set: bits 2/5 red, 1/4 green, 0/3 blue (high and low intensity).
+Rgb6 EgaColour(uint8_t value);
+
 class Video {
  public:
   Video() { ResetPalette(); }

@@ -1,0 +1,150 @@
+// The screen as a picture, and that picture as an indexed PNG written without any image library:
+// the image data goes into stored (uncompressed) deflate blocks, with our own CRC-32 and Adler-32.
+#include "platform/frame.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+#include "platform/fonts.h"
+#include "platform/machine.h"
+
+namespace pc {
+namespace {
+
+constexpr int kCellWidth = 8, kCellHeight = 16;
+
+Rgb8 ToRgb8(Rgb6 c) {
+  const auto eight = [](uint8_t v) { return static_cast<uint8_t>((v & 63) * 255 / 63); };
+  return Rgb8{eight(c.r), eight(c.g), eight(c.b)};
+}
+
+Frame GraphicsFrame(const Video& video) {
+  Frame frame{kScreenWidth, kScreenHeight, {video.pixels.begin(), video.pixels.end()}, {}};
+  for (uint8_t c = 0; c < 16; ++c) frame.colours[c] = ToRgb8(video.Shown(c));
+  return frame;
+}
+
+// The text screen in the 8x16 font and the 16 text colours: the attribute's low nibble is the
+// character's colour, its high nibble the cell's background.
+Frame TextFrame(const Console& console) {
+  Frame frame;
+  frame.width = Console::kColumns * kCellWidth;
+  frame.height = Console::kRows * kCellHeight;
+  frame.index.assign(static_cast<size_t>(frame.width) * frame.height, 0);
+  for (uint8_t c = 0; c < 16; ++c) frame.colours[c] = ToRgb8(EgaColour(kDefaultPalette[c]));
+  const auto& cells = console.TextScreen();
+  for (int row = 0; row < Console::kRows; ++row) {
+    for (int column = 0; column < Console::kColumns; ++column) {
+      const Console::Cell& cell = cells[row * Console::kColumns + column];
+      const uint8_t* glyph = kFont8x16[cell.ch];
+      for (int gy = 0; gy < kCellHeight; ++gy) {
+        for (int gx = 0; gx < kCellWidth; ++gx) {
+          const bool set = (glyph[gy] >> (7 - gx)) & 1;
+          const size_t at =
+              static_cast<size_t>(row * kCellHeight + gy) * frame.width + column * kCellWidth + gx;
+          frame.index[at] = set ? (cell.attr & 15) : (cell.attr >> 4) & 15;
+        }
+      }
+    }
+  }
+  return frame;
+}
+
+constexpr std::array<uint32_t, 256> MakeCrcTable() {
+  std::array<uint32_t, 256> table{};
+  for (uint32_t n = 0; n < 256; ++n) {
+    uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    table[n] = c;
+  }
+  return table;
+}
+constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
+
+uint32_t Crc32(std::string_view bytes) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (const char b : bytes) c = kCrcTable[(c ^ static_cast<uint8_t>(b)) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+uint32_t Adler32(std::string_view bytes) {
+  uint32_t a = 1, b = 0;
+  for (const char byte : bytes) {
+    a = (a + static_cast<uint8_t>(byte)) % 65521;
+    b = (b + a) % 65521;
+  }
+  return (b << 16) | a;
+}
+
+void PutBig32(std::string& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+void PutChunk(std::string& out, std::string_view type, std::string_view data) {
+  PutBig32(out, static_cast<uint32_t>(data.size()));
+  std::string body(type);
+  body.append(data);
+  out.append(body);
+  PutBig32(out, Crc32(body));
+}
+
+// A zlib stream of stored deflate blocks, at most 65535 bytes each.
+std::string StoredZlib(std::string_view raw) {
+  std::string out = {static_cast<char>(0x78), static_cast<char>(0x01)};
+  size_t at = 0;
+  do {
+    const size_t length = std::min<size_t>(raw.size() - at, 65535);
+    const bool last = at + length == raw.size();
+    out.push_back(last ? 1 : 0);
+    out.push_back(static_cast<char>(length & 0xFF));
+    out.push_back(static_cast<char>(length >> 8));
+    out.push_back(static_cast<char>(~length & 0xFF));
+    out.push_back(static_cast<char>((~length >> 8) & 0xFF));
+    out.append(raw.substr(at, length));
+    at += length;
+  } while (at < raw.size());
+  PutBig32(out, Adler32(raw));
+  return out;
+}
+
+}  // namespace
+
+Frame ComposeFrame(const Machine& machine) {
+  if (machine.graph.IsOpen()) return GraphicsFrame(machine.video);
+  return TextFrame(machine.console);
+}
+
+std::string EncodePng(const Frame& frame) {
+  std::string png = "\x89PNG\r\n\x1a\n";
+  std::string header;
+  PutBig32(header, static_cast<uint32_t>(frame.width));
+  PutBig32(header, static_cast<uint32_t>(frame.height));
+  header += {8, 3, 0, 0, 0};  // 8 bits an index, indexed colour, deflate, no filter, no interlace
+  PutChunk(png, "IHDR", header);
+  std::string palette;
+  for (const Rgb8& c : frame.colours) {
+    palette += {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b)};
+  }
+  PutChunk(png, "PLTE", palette);
+  std::string raw;
+  raw.reserve(static_cast<size_t>(frame.width + 1) * frame.height);
+  for (int y = 0; y < frame.height; ++y) {
+    raw.push_back(0);  // filter type None
+    const auto row = frame.index.begin() + static_cast<ptrdiff_t>(y) * frame.width;
+    raw.append(row, row + frame.width);
+  }
+  PutChunk(png, "IDAT", StoredZlib(raw));
+  PutChunk(png, "IEND", "");
+  return png;
+}
+
+bool WritePng(const Frame& frame, const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  const std::string png = EncodePng(frame);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace pc
