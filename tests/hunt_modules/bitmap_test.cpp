@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"16 bits", With([](BitmapFile& f) { f.bit_count = 16; }), kNotBitmap},
         MessageCase{"32 bits", With([](BitmapFile& f) { f.bit_count = 32; }), kNotBitmap},
         MessageCase{"260 bits", With([](BitmapFile& f) { f.bit_count = 260; }), kNotBitmap}),
-    [](const testing::TestParamInfo<MessageCase>& info) {
-      std::string name = info.param.label;
+    [](const testing::TestParamInfo<MessageCase>& param_info) {
+      std::string name = param_info.param.label;
       for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       }
