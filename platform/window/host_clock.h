@@ -1,0 +1,16 @@
+// The host's monotonic clock in nanoseconds, the one time base of the window's pacing, frames,
+// sound and latency figures.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace pc::window {
+
+inline int64_t HostNow() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace pc::window

@@ -1,0 +1,36 @@
+// The record of a window run's input, stamped with the emulated time it was handed to the machine,
+// written as a pcrun script: replaying it gives the same screens. Screenshots taken during the run
+// are noted as comment lines at their moment ("# shot FILE"), ready to be turned into shot lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/types.h"
+
+namespace pc::window {
+
+class ReplayRecorder {
+ public:
+  explicit ReplayRecorder(TimeOfDay start) : start_(start) {}
+
+  void Input(int64_t at_ns, const InputEvent& event);
+  void Screenshot(int64_t at_ns, const std::string& file);
+
+  // The script: a clock line, then wait lines for the time between entries and one line each.
+  std::string Script() const;
+
+ private:
+  struct Entry {
+    int64_t at_ns = 0;
+    InputEvent event;
+    std::string shot;  // a screenshot's file name; empty for input
+  };
+
+  TimeOfDay start_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace pc::window

@@ -1,0 +1,41 @@
+// The speaker through SDL audio: tone changes are queued with the host time they are due at and
+// put into the sample stream at that moment, so each starts and stops when its emulated time comes.
+// Without an audio device it stays silent.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+
+#include "platform/window/tone_synth.h"
+
+namespace pc::window {
+
+class SpeakerAudio {
+ public:
+  static constexpr int kSampleRate = 48000;
+
+  // Opens the default device when SDL's audio is initialised.
+  SpeakerAudio();
+  ~SpeakerAudio();
+  SpeakerAudio(const SpeakerAudio&) = delete;
+  SpeakerAudio& operator=(const SpeakerAudio&) = delete;
+
+  void Schedule(int64_t host_ns, uint16_t hz);
+
+ private:
+  struct Change {
+    int64_t host_ns = 0;
+    uint16_t hz = 0;
+  };
+
+  static void Callback(void* self, Uint8* stream, int bytes);
+  void Fill(int16_t* samples, int count);
+
+  SDL_AudioDeviceID device_ = 0;
+  ToneSynth synth_{kSampleRate};
+  std::deque<Change> changes_;  // guarded by the device lock
+};
+
+}  // namespace pc::window
