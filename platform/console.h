@@ -52,6 +52,8 @@ class Console {
 
  private:
   void Put(uint8_t ch);
+  void NextLine();
+  void DrawCell(uint8_t ch);
   std::string ReadLine();
 
   Machine& m_;
@@ -61,6 +63,7 @@ class Console {
   std::string transcript_;
   std::string pending_;  // the unread rest of the last typed line
   bool has_pending_ = false;
+  bool graphics_ = false;  // the graphics mode is open: text goes to the graphics screen
 };
 
 // The number rule of ReadInteger on one token (already cut at blanks, at most 32 characters):

@@ -1,8 +1,9 @@
-// The BIOS keyboard buffer: a type-ahead queue of key codes. An extended key is two codes, 0 and its
-// scan code. Backends put codes in through Machine::Post; the programs take them with KeyPressed
-// and ReadKey.
+// The BIOS keyboard buffer: a type-ahead queue of key codes. An extended key is two codes, 0 and
+// its scan code. Backends put codes in through Machine::Post; the programs take them with
+// KeyPressed and ReadKey.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 

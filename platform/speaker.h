@@ -1,5 +1,5 @@
-// The PC speaker: one square-wave tone that sounds until it is replaced or silenced. Every change is
-// told to the backend with its emulated time, and kept in a record when the machine is asked to.
+// The PC speaker: one square-wave tone that sounds until it is replaced or silenced. Every change
+// is told to the backend with its emulated time, and kept in a record when the machine is asked to.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,8 @@ class Speaker {
 
   void Sound(uint16_t hz);
   void NoSound();
+  // Turns the tone off without charging time: the machine does it when a program has ended.
+  void Silence();
 
   uint16_t Tone() const { return hz_; }
   // Every change since the machine was made, when MachineConfig::record_tones is set.

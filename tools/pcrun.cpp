@@ -1,1 +1,8 @@
-int main() { return 1; }
+// pcrun: runs hunt or aim on the simulated PC without a window (see pcrun --help).
+#include "aim/aim.h"
+#include "hunt/game.h"
+#include "platform/headless/runner.h"
+
+int main(int argc, char** argv) {
+  return pc::headless::RunnerMain(argc, argv, {{"aim", aim::Main}, {"hunt", hunt::Main}});
+}

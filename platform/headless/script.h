@@ -15,12 +15,13 @@ namespace pc::headless {
 struct Command {
   enum class Kind { Wait, UntilDelay, UntilKeyWait, Key, Mouse, Buttons, Shot, Close };
   Kind kind = Kind::Wait;
-  uint32_t ms = 0;               // Wait, UntilDelay
-  std::vector<uint8_t> codes;    // Key (and `type`): the key codes to put in the buffer
-  int x = 0, y = 0;              // Mouse
-  uint16_t buttons = 0;          // Buttons
-  std::string file;              // Shot
-  int line = 0;                  // where it stands in the script
+  uint32_t ms = 0;             // UntilDelay; Wait: the whole milliseconds
+  int64_t ns = 0;              // Wait: the whole wait, to the nanosecond
+  std::vector<uint8_t> codes;  // Key (and `type`): the key codes to put in the buffer
+  int x = 0, y = 0;            // Mouse
+  uint16_t buttons = 0;        // Buttons
+  std::string file;            // Shot
+  int line = 0;                // where it stands in the script
 };
 
 struct Script {
