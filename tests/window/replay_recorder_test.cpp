@@ -1,0 +1,128 @@
+#include "platform/window/replay_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/frame.h"
+#include "platform/headless/script.h"
+#include "platform/headless/session.h"
+#include "tests/window/fixture_program.h"
+
+namespace pc::window {
+namespace {
+
+InputEvent Key(uint8_t code) {
+  return {InputEvent::Kind::Key, code};
+}
+InputEvent Move(int x, int y) {
+  InputEvent e{InputEvent::Kind::MouseMove};
+  e.x = x;
+  e.y = y;
+  return e;
+}
+InputEvent Buttons(uint16_t b) {
+  InputEvent e{InputEvent::Kind::MouseButtons};
+  e.buttons = b;
+  return e;
+}
+
+TEST(ReplayRecorder, WritesAPcrunScriptWithExactWaits) {
+  ReplayRecorder r({9, 5, 7, 3});
+  r.Input(1'234'567'891, Key(0));
+  r.Input(1'234'567'891, Key(72));  // the same moment: no wait between
+  r.Input(1'300'000'000, Move(17, 479));
+  r.Screenshot(1'300'000'000, "hunt-001.png");
+  r.Input(2'300'000'001, Buttons(3));
+  EXPECT_EQ(r.Script(),
+            "clock 09:05:07.03\n"
+            "wait 1234.567891\n"
+            "key #0\n"
+            "key #72\n"
+            "wait 65.432109\n"
+            "mouse 17 479\n"
+            "# shot hunt-001.png\n"
+            "wait 1000.000001\n"
+            "buttons 3\n");
+}
+
+TEST(ReplayRecorder, ScriptParsesBackToTheSameInputAndTimes) {
+  ReplayRecorder r({23, 59, 59, 99});
+  r.Input(0, Move(5, 6));
+  r.Input(999'999, Key(13));
+  r.Input(3'000'000'000, Buttons(1));
+  std::string error;
+  const auto script = headless::ParseScript(r.Script(), error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->clock, (TimeOfDay{23, 59, 59, 99}));
+  using K = headless::Command::Kind;
+  ASSERT_EQ(script->commands.size(), 5u);
+  EXPECT_EQ(script->commands[0].kind, K::Mouse);
+  EXPECT_EQ(script->commands[1].kind, K::Wait);
+  EXPECT_EQ(script->commands[1].ns, 999'999);
+  EXPECT_EQ(script->commands[2].codes, std::vector<uint8_t>{13});
+  EXPECT_EQ(script->commands[3].ns, 3'000'000'000 - 999'999);
+  EXPECT_EQ(script->commands[4].buttons, 1);
+}
+
+// A backend that hands input over at chosen yields, as the window does, and records it as the
+// window does: the recorded script, replayed headless, must show the same screen.
+class PostingBackend final : public Backend {
+ public:
+  void Yield(Machine& m, Pause why, uint32_t) override {
+    if (why == Pause::Tick) return;
+    ++yields_;
+    auto post = [&](const InputEvent& e) {
+      m.Post(e);
+      recorder.Input(m.clock.Now(), e);
+    };
+    if (yields_ == 40) post(Move(200, 150));
+    if (yields_ == 41) post(Key('a'));
+    if (yields_ == 300) {
+      post(Key(0));
+      post(Key(72));
+    }
+    if (yields_ == 301) post(Buttons(1));
+    if (yields_ == 900) post(Key('p'));
+    if (yields_ == 1500) {
+      shot = EncodePng(ComposeFrame(m));
+      post(Key(27));
+    }
+  }
+  bool OpenDisplay(Machine&) override { return true; }
+  void ToneChanged(int64_t, uint16_t) override {}
+
+  ReplayRecorder recorder{{12, 0, 30, 0}};
+  std::string shot;
+
+ private:
+  int yields_ = 0;
+};
+
+TEST(ReplayRecorder, ReplayedHeadlessTheRecordGivesTheSameScreen) {
+  PostingBackend backend;
+  Machine machine(MachineConfig{}, backend);
+  machine.Run([](Machine& m) { window_fixture::Main(m, window_fixture::Mode::Play); });
+  ASSERT_FALSE(backend.shot.empty());
+
+  std::string text = backend.recorder.Script();
+  const size_t escape = text.rfind("key #27");
+  ASSERT_NE(escape, std::string::npos);
+  text.insert(escape, "shot replayed.png\n");
+  std::string error;
+  auto script = headless::ParseScript(text, error);
+  ASSERT_TRUE(script) << error;
+  headless::Options options;
+  options.shot_dir = testing::TempDir();
+  headless::Session session(options, *script);
+  EXPECT_EQ(session.Run([](Machine& m) { window_fixture::Main(m, window_fixture::Mode::Play); }),
+            0);
+  std::ifstream in(std::filesystem::path(testing::TempDir()) / "replayed.png", std::ios::binary);
+  const std::string replayed((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(replayed, backend.shot);
+}
+
+}  // namespace
+}  // namespace pc::window
