@@ -1,2 +1,19 @@
 #include "aim/aim.h"
-void aim::Main(pc::Machine&) {}
+
+#include "aim/practice.h"
+
+namespace aim {
+
+void Main(pc::Machine& machine) {
+  Practice practice(machine);
+  practice.Run();
+}
+
+void Practice::Run() {
+  ShowLogo();
+  AskLength();
+  PracticeLoop();
+  ShowTally();
+}
+
+}  // namespace aim

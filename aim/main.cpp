@@ -2,4 +2,6 @@
 #include "aim/aim.h"
 #include "platform/window/window.h"
 
-int main() { return pc::window::RunInWindow("aim", aim::Main); }
+int main() {
+  return pc::window::RunInWindow("aim", aim::Main);
+}

@@ -1,0 +1,12 @@
+#include "aim/practice.h"
+
+namespace aim {
+
+uint8_t Practice::ReadKeyCode() {
+  while (!KeyPressed()) {
+  }
+  const uint8_t code = ReadKey();
+  return code == 0 ? ReadKey() : code;
+}
+
+}  // namespace aim
