@@ -155,6 +155,14 @@ class Artist : private pc::Dos {
       Poly(15, 7, {{I(a), I(y)}, {I(a + step), I(y)}, {I(a + step / 2), I(y + dir * length)}});
     }
   }
+  // Every `step`-th pixel of a checkerboard in the colour, for soft bands of sky.
+  void Dither(int x1, int y1, int x2, int y2, uint16_t colour, int step) {
+    for (int y = y1; y <= y2; ++y) {
+      for (int x = x1 + (y % 2) * step / 2; x <= x2; x += step) {
+        PutPixel(I(x), I(y), colour);
+      }
+    }
+  }
   void Stars(Scatter& scatter, int count, int x1, int y1, int x2, int y2, uint16_t colour,
              int keep_x1, int keep_y1, int keep_x2, int keep_y2) {
     for (int i = 0; i < count; ++i) {
@@ -224,7 +232,7 @@ void Artist::DrawOmmo(int ox, int oy) {
     Poly(13, 0, {P(x, 18), P(x + 8, 0), P(x + 18, 18)});
   }
   Poly(5, 0, {P(0, 30), P(8, 14), P(142, 14), P(149, 30), P(149, 72), P(0, 72)});
-  Blob(ox + 75, oy + 52, 74, 42, 5, 13);
+  Blob(ox + 75, oy + 52, 74, 42, 5);
   for (int i = 0; i < 6; ++i) {
     const int x = 10 + i * 25;
     Poly(5, 13, {P(x, 80), P(x + 14, 80), P(x + 4, 99)});
@@ -234,7 +242,6 @@ void Artist::DrawOmmo(int ox, int oy) {
   Blob(ox + 54, oy + 40, 8, 12, 0);
   PutPixel(I(ox + 50), I(oy + 34), 15);
   PutPixel(I(ox + 51), I(oy + 34), 15);
-  Stroke(ox + 28, oy + 12, ox + 92, oy + 18, 0, true);
   Poly(0, 13, {P(20, 70), P(130, 70), P(116, 90), P(34, 90)});
   Teeth(ox + 22, ox + 128, oy + 70, 9, 12, 1);
   Teeth(ox + 36, ox + 114, oy + 90, 6, 9, -1);
@@ -256,11 +263,10 @@ void Artist::DrawVesper(int ox, int oy) {
   Poly(6, 0, {P(86, 20), P(94, 0), P(104, 14)});
   Blob(ox + 75, oy + 52, 36, 40, 6, 0);
   Blob(ox + 75, oy + 36, 30, 22, 6);
-  Scatter fur(7);
-  for (int i = 0; i < 60; ++i) {
-    const int x = ox + 50 + fur.Next(50);
-    const int y = oy + 60 + fur.Next(28);
-    Stroke(x, y, x + 2, y + 4, 14, false);
+  Blob(ox + 75, oy + 74, 22, 16, 4, 0);
+  for (int i = 0; i < 3; ++i) {
+    SetColor(6);
+    Ellipse(I(ox + 75), I(oy + 60 + i * 8), 200, 340, 20, 6);
   }
   Blob(ox + 58, oy + 32, 9, 7, 12, 0);
   Blob(ox + 92, oy + 32, 9, 7, 12, 0);
@@ -281,13 +287,11 @@ void Artist::DrawVesper(int ox, int oy) {
 void Artist::DrawTitle() {
   using namespace title;
   Box(0, 0, 639, 479, kNight);
-  SetFillStyle(pc::WideDotFill, kDusk);
-  Bar(0, 160, 639, 300);
-  SetFillStyle(pc::CloseDotFill, kDusk);
-  Bar(0, 230, 639, 330);
-  Box(0, 300, 639, 360, kDusk);
-  SetFillStyle(pc::CloseDotFill, kHaze);
-  Bar(0, 330, 639, 370);
+  Dither(0, 190, 639, 250, kDusk, 4);
+  Dither(0, 250, 639, 290, kDusk, 2);
+  Box(0, 290, 639, 330, kDusk);
+  Dither(0, 330, 639, 350, kHaze, 2);
+  Box(0, 350, 639, 479, kHaze);
   Scatter scatter(1993);
   Stars(scatter, 260, 0, 0, 640, 300, 15, 60, 90, 600, 250);
   Blob(540, 70, 42, 42, kMoon, kMoon);
@@ -344,58 +348,79 @@ void Artist::DrawTitle() {
   Text(320 - 12 * 8 * 2 / 2, kTop + 8 * kSize + 34, 2, kFlame, "MONSTER HUNT");
 }
 
-// A haunted valley under a low moon, with a dark stone tablet in the right-hand column for the
-// items and clear sky above it for the pulsing ellipse.
+// A haunted valley under a low moon: a castle, a lake, a graveyard with watching eyes, and a dark
+// stone tablet in the right-hand column for the items, with clear sky above it for the ellipse.
 void Artist::DrawMenu() {
   Scatter scatter(4711);
-  Stars(scatter, 220, 0, 0, 640, 260, 15, 462, 20, 620, 440);
-  Stars(scatter, 120, 0, 0, 640, 260, 7, 462, 20, 620, 440);
+  Dither(0, 120, 639, 150, 1, 8);
+  Dither(0, 150, 639, 200, 1, 4);
+  Dither(0, 200, 639, 300, 1, 2);
+  Stars(scatter, 200, 0, 0, 640, 200, 15, 462, 20, 620, 440);
+  Stars(scatter, 120, 0, 0, 640, 220, 7, 462, 20, 620, 440);
   Blob(110, 90, 52, 52, 14, 14);
-  Blob(130, 80, 48, 50, 0, 0);
-  Stars(scatter, 6, 90, 50, 170, 140, 7, 0, 0, 0, 0);
+  Blob(132, 78, 48, 50, 0, 0);
 
-  Poly(8, 8,
-       {{0, 300},
-        {60, 230},
-        {120, 270},
-        {200, 200},
-        {290, 262},
-        {360, 220},
-        {440, 280},
-        {460, 290},
-        {460, 479},
+  // Far mountains, then the castle's hill.
+  Poly(1, 9,
+       {{0, 290},
+        {50, 236},
+        {110, 270},
+        {180, 206},
+        {250, 262},
+        {330, 214},
+        {410, 266},
+        {470, 236},
+        {639, 300},
+        {639, 479},
         {0, 479}});
-  Poly(1, 1,
-       {{0, 360}, {80, 330}, {170, 350}, {260, 320}, {340, 346}, {460, 330}, {460, 479}, {0, 479}});
-  Poly(2, 2, {{0, 410}, {100, 390}, {200, 404}, {300, 384}, {460, 400}, {460, 479}, {0, 479}});
+  Poly(8, 7, {{120, 330}, {200, 286}, {250, 270}, {300, 286}, {390, 330}});
 
-  // The castle on the middle hill.
-  Box(220, 228, 320, 330, 0);
-  Box(206, 196, 236, 330, 0);
-  Box(304, 188, 334, 330, 0);
-  Poly(0, 0, {{202, 198}, {221, 160}, {240, 198}});
-  Poly(0, 0, {{300, 190}, {319, 146}, {338, 190}});
-  for (int i = 0; i < 5; ++i) Box(222 + i * 20, 218, 232 + i * 20, 230, 0);
-  Box(216, 210, 224, 222, 14);
-  Box(314, 204, 322, 216, 14);
-  Box(246, 252, 254, 264, 14);
-  Box(284, 252, 292, 264, 6);
-  Blob(270, 320, 12, 14, 6, 6);
-  Box(258, 320, 282, 330, 6);
+  // The castle: grey stone, black battlements, lit windows.
+  Box(206, 196, 236, 300, 8);
+  Box(284, 186, 314, 300, 8);
+  Box(226, 226, 294, 300, 8);
+  Poly(4, 0, {{200, 198}, {221, 156}, {242, 198}});
+  Poly(4, 0, {{278, 188}, {299, 140}, {320, 188}});
+  for (int i = 0; i < 4; ++i) Box(230 + i * 17, 218, 238 + i * 17, 226, 8);
+  SetColor(0);
+  Line(206, 196, 206, 300);
+  Line(314, 186, 314, 300);
+  Box(216, 206, 224, 218, 14);
+  Box(295, 200, 303, 212, 14);
+  Box(240, 240, 247, 251, 14);
+  Box(272, 240, 279, 251, 6);
+  Blob(260, 290, 10, 12, 0);
+  Box(250, 290, 270, 300, 0);
 
-  // Dead trees in front.
-  for (int t = 0; t < 3; ++t) {
-    const int x = 40 + t * 150;
-    const int base = 460 - (t % 2) * 16;
-    Stroke(x, base, x + 4, base - 110, 6, true);
-    Stroke(x + 3, base - 70, x - 30, base - 104, 6, true);
-    Stroke(x + 3, base - 86, x + 34, base - 120, 6, true);
-    Stroke(x - 18, base - 90, x - 34, base - 88, 6, false);
-    Stroke(x + 22, base - 106, x + 40, base - 104, 6, false);
+  // The lake, with the moon's light on it.
+  Poly(1, 1, {{0, 330}, {639, 330}, {639, 372}, {0, 372}});
+  for (int i = 0; i < 7; ++i) {
+    const int y = 336 + i * 5;
+    Stroke(90 - i * 3, y, 130 + i * 3, y, i % 2 == 0 ? 14 : 7, false);
+    Stroke(250 + i * 7, y, 262 + i * 7, y, 9, false);
   }
-  // Eyes in the grass.
+
+  // The graveyard in front.
+  Poly(2, 2, {{0, 376}, {120, 364}, {260, 380}, {400, 366}, {639, 378}, {639, 479}, {0, 479}});
+  Dither(0, 420, 639, 479, 0, 2);
+  const std::array<std::array<int, 2>, 6> stones{
+      {{{40, 396}}, {{120, 410}}, {{210, 392}}, {{300, 414}}, {{380, 398}}, {{160, 440}}}};
+  for (const auto& st : stones) {
+    const int x = st[0], y = st[1];
+    Box(x, y, x + 18, y + 26, 7);
+    Blob(x + 9, y, 9, 6, 7, 7);
+    SetColor(8);
+    Line(I(x + 9), I(y + 2), I(x + 9), I(y + 16));
+    Line(I(x + 4), I(y + 7), I(x + 14), I(y + 7));
+  }
+  // A dead tree leaning over the graves.
+  Stroke(420, 470, 410, 340, 6, true);
+  Stroke(412, 380, 376, 336, 6, true);
+  Stroke(411, 360, 436, 322, 6, true);
+  Stroke(384, 345, 364, 342, 6, false);
+  Stroke(430, 332, 444, 328, 6, false);
   const std::array<std::array<int, 3>, 5> eyes{
-      {{{80, 430, 12}}, {{190, 446, 14}}, {{320, 426, 12}}, {{400, 452, 14}}, {{130, 466, 10}}}};
+      {{{80, 446, 12}}, {{250, 452, 14}}, {{350, 440, 12}}, {{20, 470, 14}}, {{410, 462, 10}}}};
   for (const auto& e : eyes) {
     Blob(e[0], e[1], 4, 2, static_cast<uint16_t>(e[2]));
     Blob(e[0] + 14, e[1], 4, 2, static_cast<uint16_t>(e[2]));
@@ -404,9 +429,7 @@ void Artist::DrawMenu() {
   // The tablet for the items: black, in a grey frame, with a faint rule under each row.
   Poly(8, 7, {{462, 150}, {620, 150}, {628, 440}, {454, 440}});
   Box(472, 162, 610, 428, 0);
-  SetColor(7);
-  Line(472, 162, 610, 162);
-  for (const int y : {206, 281, 346, 416}) {
+  for (const int y : {208, 283, 348, 418}) {
     SetColor(1);
     Line(490, I(y), 592, I(y));
   }
@@ -422,7 +445,7 @@ void Artist::DrawCredits() {
   SetColor(0);
   Line(0, 440, 639, 440);
   Text(320 - 7 * 8 * 4 / 2, 24, 4, 14, "ZUVMEKO");
-  Text(320 - 14 * 8 / 2, 64, 1, 11, "HALL OF HUNTERS");
+  Text(320 - 16 * 8 * 2 / 2, 64, 2, 11, "HALL OF TROPHIES");
   const std::array<std::array<int, 2>, 4> places{
       {{{60, 110}}, {{430, 110}}, {{60, 290}}, {{430, 290}}}};
   for (size_t i = 0; i < places.size(); ++i) {
@@ -447,8 +470,14 @@ void Artist::DrawCredits() {
     }
     Box(x + 40, y + 118, x + 110, y + 130, 7);
   }
-  Text(260, 250, 1, 7, "Bagged by");
-  Text(236, 266, 2, 15, "THE TEAM");
+  SetLineStyle(pc::SolidLn, 0, pc::ThickWidth);
+  SetColor(9);
+  Circle(320, 260, 40);
+  Line(320, 206, 320, 236);
+  Line(320, 284, 320, 314);
+  Line(266, 260, 296, 260);
+  Line(344, 260, 374, 260);
+  SetLineStyle(pc::SolidLn, 0, pc::NormWidth);
 }
 
 // Writes the screen's rectangle (0, 0)-(w - 1, h - 1) as a 4-bit bitmap with the given palette.
