@@ -9,10 +9,10 @@
 namespace pc::cost {
 
 // Graphics library.
-inline constexpr int64_t kCall = 1'000;          // any library call, SetColor included
+inline constexpr int64_t kCall = 800;            // any library call, SetColor included
 inline constexpr int64_t kPutPixel = 2'000;      // on top of kCall
 inline constexpr int64_t kSpanPixel = 30;        // a pixel of a horizontal fill (Bar, ClearDevice)
-inline constexpr int64_t kPlotPixel = 1'100;     // a pixel plotted alone (lines, circles, text)
+inline constexpr int64_t kPlotPixel = 1'400;     // a pixel plotted alone (lines, circles, text)
 inline constexpr int64_t kOffscreenPoint = 50;   // a computed point that the clip drops
 inline constexpr int64_t kImageCall = 50'000;    // GetImage, PutImage set-up
 inline constexpr int64_t kImagePixel = 800;      // a pixel of GetImage or PutImage
