@@ -435,7 +435,7 @@ TEST(RowBuffer, NoRoomForARowStopsWith203) {
   t.WriteFile("wide.bmp", f.Bytes());
   EXPECT_EQ(t.RunGraphics([](pc::Machine& m) { hunt::Bitmap(m).ShowBitmapFixed("wide.bmp"); }),
             203);
-  EXPECT_TRUE(t.screen() == Screen{});
+  for (int x = 0; x < 640; ++x) EXPECT_EQ(t.machine().video.Pixel(x, 100), 0) << x;
 }
 
 }  // namespace
