@@ -1,0 +1,78 @@
+// What the live window tests need around them: the host's tools, shell commands with time limits,
+// and pictures read back as RGB through ImageMagick.
+#pragma once
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace window_fixture {
+
+inline bool HaveTool(const std::string& name) {
+  return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The tools missing for the tests that drive a window under Xvfb, or empty.
+inline std::string MissingXvfbTools() {
+  std::string missing;
+  for (const char* tool : {"xvfb-run", "Xvfb", "xdotool", "import", "convert"}) {
+    if (!HaveTool(tool)) missing += std::string(missing.empty() ? "" : ", ") + tool;
+  }
+  return missing;
+}
+
+// Where xvfb-run starts looking for a free X server number: apart for each test process, so that
+// tests run side by side do not race for the same one.
+inline int FreeServerNumber() {
+  return 100 + static_cast<int>(getpid() % 4000);
+}
+
+// Runs a shell command and gives its exit status (or -1).
+inline int Shell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// A picture file as 8-bit RGB.
+struct RgbPicture {
+  int width = 0, height = 0;
+  std::string rgb;
+
+  std::array<uint8_t, 3> At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+    return {static_cast<uint8_t>(rgb[i]), static_cast<uint8_t>(rgb[i + 1]),
+            static_cast<uint8_t>(rgb[i + 2])};
+  }
+};
+
+inline RgbPicture ReadPicture(const std::filesystem::path& file) {
+  RgbPicture p;
+  const auto size = file.string() + ".size";
+  const auto raw = file.string() + ".rgb";
+  if (Shell("timeout 30 identify -format '%w %h' '" + file.string() + "' >'" + size + "'") != 0 ||
+      Shell("timeout 30 convert '" + file.string() + "' -depth 8 rgb:'" + raw + "'") != 0) {
+    return p;
+  }
+  std::ifstream(size) >> p.width >> p.height;
+  p.rgb = ReadFile(raw);
+  if (p.rgb.size() != static_cast<size_t>(p.width) * p.height * 3) p = {};
+  return p;
+}
+
+}  // namespace window_fixture

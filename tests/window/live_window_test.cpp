@@ -1,0 +1,175 @@
+// The fixture program in a real window under Xvfb, driven with xdotool and captured with import,
+// against the headless runner's shots of the same moments.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/headless/script.h"
+#include "platform/headless/session.h"
+#include "platform/window/picture_layout.h"
+#include "tests/window/fixture_program.h"
+#include "tests/window/live_tools.h"
+
+namespace window_fixture {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The run in the window: move the pointer, type, change the palette, show the driver's cursor,
+// move the driver's position, take a PrintScreen and a replay record, end with Escape.
+constexpr const char* kActions = R"(
+point 200 150
+settle
+press a Up
+settle
+capture plain.png
+press p
+settle
+capture palette.png
+press c
+settle
+capture cursor.png
+press w
+settle
+pointer pointer.txt
+settle
+press Print
+settle
+press F12
+settle
+press Escape
+)";
+
+// The same input for the headless runner, with shots where the window was captured.
+constexpr const char* kScript = R"(wait 500
+mouse 200 150
+wait 100
+key a up
+wait 100
+shot plain.png
+key p
+wait 100
+shot palette.png
+key esc
+)";
+
+class LiveWindow : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    missing_ = MissingXvfbTools();
+    if (!missing_.empty()) return;
+    out_ = fs::path(testing::TempDir()) / "live_window";
+    fs::remove_all(out_);
+    fs::create_directories(out_ / "shots");
+    WriteFile(out_ / "actions.sh", kActions);
+    const std::string command = "cd '" + out_.string() + "' && timeout 90 xvfb-run -a -n " +
+                                std::to_string(FreeServerNumber()) +
+                                " -s '-screen 0 1600x1200x24' " +
+                                WINDOW_TEST_DIR "/drive_window.sh " WINDOW_FIXTURE " '" +
+                                out_.string() + "' actions.sh play >driver.log 2>&1";
+    driver_status_ = Shell(command);
+
+    std::string error;
+    auto script = pc::headless::ParseScript(kScript, error);
+    ASSERT_TRUE(script) << error;
+    pc::headless::Options options;
+    options.shot_dir = out_ / "shots";
+    pc::headless::Session session(options, *script);
+    session.Run([](pc::Machine& m) { Main(m, Mode::Play); });
+  }
+
+  void SetUp() override {
+    if (!missing_.empty()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing_;
+    ASSERT_EQ(driver_status_, 0) << ReadFile(out_ / "driver.log");
+    ASSERT_EQ(ReadFile(out_ / "exit.txt"), "0\n") << ReadFile(out_ / "stderr.txt");
+  }
+
+  // The colour the window shows at a screen point, against the shot's colour there.
+  static void ExpectSameColours(const RgbPicture& window, const RgbPicture& shot,
+                                const std::vector<pc::window::ScreenPoint>& points) {
+    ASSERT_GT(window.width, 0);
+    ASSERT_EQ(shot.width, 640);
+    const auto picture = pc::window::PictureRect(window.width, window.height);
+    for (const auto& p : points) {
+      const auto w = pc::window::ToWindow(picture, p.x, p.y);
+      EXPECT_EQ(window.At(w.x, w.y), shot.At(p.x, p.y)) << "at " << p.x << "," << p.y;
+    }
+  }
+
+  static std::vector<pc::window::ScreenPoint> KnownPoints() {
+    std::vector<pc::window::ScreenPoint> points;
+    for (int c = 0; c < 16; ++c) points.push_back({c * kStripeWidth + 20, kStripeHeight / 2});
+    points.push_back({203, 153});          // the mouse marker
+    points.push_back({7, kKeyBarY + 7});   // the bar of 'a'
+    points.push_back({27, kKeyBarY + 7});  // the bar of the up key
+    points.push_back({400, 300});          // the background
+    return points;
+  }
+
+  static inline std::string missing_;
+  static inline fs::path out_;
+  static inline int driver_status_ = -1;
+};
+
+TEST_F(LiveWindow, ShowsTheScreenAsTheRunnerDoes) {
+  const RgbPicture window = ReadPicture(out_ / "plain.png");
+  const RgbPicture shot = ReadPicture(out_ / "shots" / "plain.png");
+  ExpectSameColours(window, shot, KnownPoints());
+  EXPECT_EQ(shot.At(203, 153), (std::array<uint8_t, 3>{0xFF, 0xFF, 0x55}));  // yellow: it moved
+}
+
+TEST_F(LiveWindow, PaletteChangesShowAtOnce) {
+  const RgbPicture window = ReadPicture(out_ / "palette.png");
+  const RgbPicture shot = ReadPicture(out_ / "shots" / "palette.png");
+  ExpectSameColours(window, shot, KnownPoints());
+  EXPECT_EQ(shot.At(60, 30), (std::array<uint8_t, 3>{0xAA, 0, 0}));  // colour 1 now shows red
+}
+
+TEST_F(LiveWindow, DriverCursorIsDrawnOverThePictureNotIntoIt) {
+  const RgbPicture window = ReadPicture(out_ / "cursor.png");
+  const RgbPicture shot = ReadPicture(out_ / "shots" / "palette.png");
+  ASSERT_GT(window.width, 0);
+  const auto picture = pc::window::PictureRect(window.width, window.height);
+  const auto tip = pc::window::ToWindow(picture, 200, 150);
+  const auto body = pc::window::ToWindow(picture, 201, 152);
+  EXPECT_EQ(window.At(tip.x, tip.y), (std::array<uint8_t, 3>{0, 0, 0}));
+  EXPECT_EQ(window.At(body.x, body.y), (std::array<uint8_t, 3>{0xFF, 0xFF, 0xFF}));
+  // Away from the arrow the picture is unchanged, and the screen itself holds the marker.
+  ExpectSameColours(window, shot, {{206, 150}, {400, 300}, {20, 30}});
+}
+
+TEST_F(LiveWindow, HostPointerFollowsTheDriversMove) {
+  std::istringstream in(ReadFile(out_ / "pointer.txt"));
+  int x = -1, y = -1;
+  in >> x >> y;
+  const RgbPicture window = ReadPicture(out_ / "plain.png");
+  const auto picture = pc::window::PictureRect(window.width, window.height);
+  EXPECT_EQ(pc::window::ToScreen(picture, x, y), (pc::window::ScreenPoint{100, 300}));
+}
+
+TEST_F(LiveWindow, ReplayRecordGivesThePrintScreenPicturePixelForPixel) {
+  const fs::path shot = out_ / "window_fixture-001.png";
+  const fs::path record = out_ / "window_fixture-replay-001.txt";
+  ASSERT_TRUE(fs::exists(shot));
+  ASSERT_TRUE(fs::exists(record));
+  std::string text = ReadFile(record);
+  const std::string note = "# shot window_fixture-001.png";
+  const size_t at = text.find(note);
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, note.size(), "shot replayed.png");
+  // The record ends at F12; Escape ends the replay as it ended the run.
+  text += "wait 10\nkey esc\n";
+  std::string error;
+  auto script = pc::headless::ParseScript(text, error);
+  ASSERT_TRUE(script) << error << "\n" << text;
+  pc::headless::Options options;
+  options.shot_dir = out_ / "replay";
+  fs::create_directories(options.shot_dir);
+  pc::headless::Session session(options, *script);
+  EXPECT_EQ(session.Run([](pc::Machine& m) { Main(m, Mode::Play); }), 0);
+  EXPECT_EQ(ReadFile(options.shot_dir / "replayed.png"), ReadFile(shot)) << text;
+}
+
+}  // namespace
+}  // namespace window_fixture
