@@ -100,12 +100,19 @@ std::optional<int64_t> Milliseconds(std::string_view s) {
   return ns;
 }
 
+// The code a typed character gives: ASCII (tabs included) as itself, other letters in code page
+// 437.
+std::optional<uint8_t> CodeOf(char32_t c) {
+  if (c < 0x80) return static_cast<uint8_t>(c);
+  return UnicodeToCp437(c);
+}
+
 // The codes of one key word, or nullopt.
 std::optional<std::vector<uint8_t>> KeyCodes(std::string_view word) {
   size_t pos = 0;
   const std::optional<char32_t> c = DecodeUtf8(word, pos);
   if (c && pos == word.size()) {
-    const std::optional<uint8_t> byte = UnicodeToCp437(*c);
+    const std::optional<uint8_t> byte = CodeOf(*c);
     if (!byte) return std::nullopt;
     return std::vector<uint8_t>{*byte};
   }
@@ -131,12 +138,13 @@ std::optional<std::vector<uint8_t>> KeyCodes(std::string_view word) {
   return std::nullopt;
 }
 
-// The words of a line up to a comment: a word that starts with '#' begins it, except a key code
-// such as #77 on a key line.
+// The words of a line up to a comment: a word that starts with '#' begins it, except on a key line
+// a '#' followed by a digit, a key code such as #77.
 std::vector<std::string_view> WordsBeforeComment(std::string_view line, bool key_line) {
   std::vector<std::string_view> words;
   for (std::string_view word : Words(line)) {
-    if (word[0] == '#' && !(key_line && words.size() > 0 && AllDigits(word.substr(1)))) break;
+    const bool code = key_line && word.size() > 1 && word[1] >= '0' && word[1] <= '9';
+    if (word[0] == '#' && !code) break;
     words.push_back(word);
   }
   return words;
@@ -160,7 +168,7 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
     while (pos < text.size()) {
       const std::optional<char32_t> c = DecodeUtf8(text, pos);
       if (!c) return fail("type: the text is not UTF-8");
-      const std::optional<uint8_t> byte = UnicodeToCp437(*c);
+      const std::optional<uint8_t> byte = CodeOf(*c);
       if (!byte) return fail("type: a character that code page 437 does not have");
       command.codes.push_back(*byte);
     }

@@ -43,6 +43,9 @@ void Session::Yield(Machine& m, Pause why, uint32_t ms) {
     EndProgram(124);
     return;
   }
+  ++turn_;
+  // An `until` looks for a yield after the one at which the line before it completed: two in a
+  // row wait for two Delays or key waits, and a key put in just before is seen by the program.
   while (next_ < script_.commands.size()) {
     const Command& command = script_.commands[next_];
     switch (command.kind) {
@@ -52,10 +55,10 @@ void Session::Yield(Machine& m, Pause why, uint32_t ms) {
         wait_until_ns_ = -1;
         break;
       case Command::Kind::UntilDelay:
-        if (why != Pause::DelayBegins || ms != command.ms) return;
+        if (done_turn_ == turn_ || why != Pause::DelayBegins || ms != command.ms) return;
         break;
       case Command::Kind::UntilKeyWait:
-        if (why != Pause::KeyWait) return;
+        if (done_turn_ == turn_ || why != Pause::KeyWait) return;
         break;
       case Command::Kind::Key:
         for (uint8_t code : command.codes) {
@@ -79,10 +82,12 @@ void Session::Yield(Machine& m, Pause why, uint32_t ms) {
       case Command::Kind::Close:
         // As a window's close button: the program ends with 0.
         ++next_;
+        done_turn_ = turn_;
         EndProgram(0);
         return;
     }
     ++next_;
+    done_turn_ = turn_;
   }
 }
 

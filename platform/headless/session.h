@@ -16,9 +16,9 @@
 namespace pc::headless {
 
 struct Options {
-  MachineConfig machine;       // its start_time is overridden by a script's clock line
-  bool display = true;         // false: the graphics mode cannot be opened
-  int64_t limit_ms = 600'000;  // the run stops here with exit code 124
+  MachineConfig machine;                 // its start_time is overridden by a script's clock line
+  bool display = true;                   // false: the graphics mode cannot be opened
+  int64_t limit_ms = 600'000;            // the run stops here with exit code 124
   std::filesystem::path shot_dir = ".";  // where relative shot files are written
 };
 
@@ -42,6 +42,8 @@ class Session final : public Backend {
   Script script_;
   size_t next_ = 0;             // the next command to run
   int64_t wait_until_ns_ = -1;  // a Wait in progress
+  uint64_t turn_ = 0;           // yields so far
+  uint64_t done_turn_ = 0;      // the yield at which the last command completed
   bool limit_reached_ = false;
   std::unique_ptr<Machine> machine_;
 };
