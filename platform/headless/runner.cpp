@@ -23,8 +23,9 @@ std::string Usage(const Programs& programs) {
   return "Usage: pcrun PROGRAM [options]\n"
          "Runs PROGRAM (" +
          names +
-         ") on the simulated PC without a window. Its console output goes to standard output\n"
-         "and pcrun ends with its exit code. Time is emulated only, so every run repeats exactly.\n"
+         ") on the simulated PC without a window. Its console output\n"
+         "goes to standard output and pcrun ends with its exit code. Time is emulated only, so\n"
+         "every run repeats exactly.\n"
          "\n"
          "Options:\n"
          "  --dir DIR          the program's current directory (default: the current one)\n"
