@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/clock.h"
+#include "platform/costs.h"
 #include "platform/types.h"
 
 namespace pc {
@@ -21,7 +23,7 @@ struct Brush;
 
 class Graph {
  public:
-  explicit Graph(Machine& m) : m_(m) {}
+  explicit Graph(Machine& m);
 
   // Opening and closing.
   int16_t RegisterBGIdriver(const DriverImage* driver);
@@ -36,7 +38,10 @@ class Graph {
   uint16_t GetMaxColor();
 
   // Drawing state.
-  void SetColor(uint16_t colour);
+  void SetColor(uint16_t colour) {
+    state_.colour = colour;
+    ChargeCall(cost::kCall);
+  }
   void SetBkColor(uint16_t colour);
   void SetFillStyle(uint16_t pattern, uint16_t colour);
   void SetLineStyle(uint16_t style, uint16_t pattern, uint16_t thickness);
@@ -87,6 +92,16 @@ class Graph {
   const State& state() const { return state_; }
 
  private:
+  // The programs count their busy loops in SetColor calls (5001 a row of a wipe), so the cheapest
+  // calls advance the clock here and let the machine look for its tick (Machine::Spend) only every
+  // kTickCheckNs of emulated time.
+  static constexpr int64_t kTickCheckNs = 50'000;
+  void ChargeCall(int64_t ns) {
+    clock_.Advance(ns);
+    if (clock_.Now() >= tick_check_ns_) CheckTick();
+  }
+  void CheckTick();
+
   void RestoreDefaults();
   void OpenMode();
   // The drawing colour as the hardware takes it: its low 4 bits.
@@ -96,6 +111,8 @@ class Graph {
   raster::Brush FillBrush() const;
 
   Machine& m_;
+  Clock& clock_;
+  int64_t tick_check_ns_ = 0;  // when ChargeCall next lets the machine look for its tick
   State state_;
   bool open_ = false;
   bool driver_registered_ = false;

@@ -88,9 +88,20 @@ void DrawEllipse(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
                  const Pen& pen) {
   const int64_t reach = pen.thick ? 1 : 0;
   if (OutlineUnseen(cx, cy, rx, ry, reach)) return;
+  // Written to video memory directly, with the counts kept here, for speed.
+  auto& pixels = canvas.video().pixels;
+  int64_t on_screen = 0, off_screen = 0;
+  const bool inside = cx - rx - reach >= 0 && cx + rx + reach < kScreenWidth &&
+                      cy - ry - reach >= 0 && cy + ry + reach < kScreenHeight;
   const auto plot = [&](int64_t x, int64_t y, bool widen_vertically) {
     for (int64_t k = -reach; k <= reach; ++k) {
-      canvas.Plot(widen_vertically ? x : x + k, widen_vertically ? y + k : y, pen.colour);
+      const int64_t px = widen_vertically ? x : x + k, py = widen_vertically ? y + k : y;
+      if (!inside && !Canvas::OnScreen(px, py)) {
+        ++off_screen;
+        continue;
+      }
+      ++on_screen;
+      pixels[static_cast<size_t>(py * kScreenWidth + px)] = pen.colour;
     }
   };
   Quadrant(rx, ry, [&](int64_t x, int64_t y, bool widen_vertically) {
@@ -112,6 +123,7 @@ void DrawEllipse(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
       }
     }
   });
+  canvas.Count(on_screen, off_screen);
 }
 
 void FillEllipseInside(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry,

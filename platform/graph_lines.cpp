@@ -58,27 +58,44 @@ void DrawLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2, co
   }
   if (first >= end_lo) return;
 
+  // Stepped through video memory directly: `at` is the pixel of the step's centre.
+  auto& pixels = canvas.video().pixels;
+  const int64_t across = x_major ? kScreenWidth : 1;
+  const int64_t along = x_major ? sa : sa * kScreenWidth;
+  const int64_t sideways = x_major ? sb * kScreenWidth : sb;
   int64_t m = minor(first);
   int64_t rest = da == 0 ? 0 : (2 * first * db + da) % (2 * da);
+  const int64_t a = a0 + sa * first;
+  int64_t b = b0 + sb * m;
+  int64_t at = x_major ? b * kScreenWidth + a : a * kScreenWidth + b;
+  int64_t on_screen = 0;
+  const auto put = [&](int64_t offset) {
+    uint8_t& pixel = pixels[static_cast<size_t>(offset)];
+    pixel = pen.xor_mode ? pixel ^ pen.colour : pen.colour;
+  };
   for (int64_t i = first; i < end_lo; ++i) {
-    const int64_t a = a0 + sa * i, b = b0 + sb * m;
     const bool on = (pen.pattern >> (15 - (i & 15))) & 1;
-    for (int64_t k = -reach; k <= reach; ++k) {
-      const int64_t x = x_major ? a : b + k, y = x_major ? b + k : a;
-      if (!on) {
-        canvas.Pass(x, y);
-      } else if (pen.xor_mode) {
-        canvas.PlotXor(x, y, pen.colour);
-      } else {
-        canvas.Plot(x, y, pen.colour);
+    if (reach == 0) {
+      if (on) put(at);
+    } else {
+      for (int64_t k = -1; k <= 1; ++k) {
+        if (b + k < 0 || b + k > b_max) continue;
+        ++on_screen;
+        if (on) put(at + k * across);
       }
     }
+    at += along;
     rest += 2 * db;
     if (rest >= 2 * da) {
       rest -= 2 * da;
-      ++m;
+      b += sb;
+      at += sideways;
     }
   }
+  // A thin line's steps are all on the screen. Gaps of the dash pattern cost as drawn pixels: the
+  // loop passed over them all the same.
+  if (reach == 0) on_screen = end_lo - first;
+  canvas.Count(on_screen, (end_lo - first) * (2 * reach + 1) - on_screen);
 }
 
 }  // namespace raster

@@ -13,6 +13,13 @@ constexpr int16_t kDriverNumber = VGA;
 constexpr int16_t kFontNumber = TriplexFont;
 constexpr uint16_t kMaxTextSize = 10;
 
+Graph::Graph(Machine& m) : m_(m), clock_(m.clock) {}
+
+void Graph::CheckTick() {
+  tick_check_ns_ = clock_.Now() + kTickCheckNs;
+  m_.Spend(0);
+}
+
 int16_t Graph::RegisterBGIdriver(const DriverImage* driver) {
   m_.Spend(cost::kCall);
   if (driver == nullptr || std::string_view(driver->name) != EgaVgaDriver.name) {
@@ -111,11 +118,6 @@ void Graph::OpenMode() {
 void Graph::RestoreDefaults() {
   state_ = State{};
   for (size_t i = 0; i < state_.palette.size(); ++i) state_.palette[i] = kDefaultPalette[i];
-}
-
-void Graph::SetColor(uint16_t colour) {
-  m_.Spend(cost::kCall);
-  state_.colour = colour;
 }
 
 // Entry 0 shows what entry `colour` of the palette shows; the palette as set keeps its entry 0, so

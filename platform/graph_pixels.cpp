@@ -19,7 +19,7 @@ void Graph::ClearDevice() {
 // Drawn in its own colour whatever the write mode.
 void Graph::PutPixel(int16_t x, int16_t y, uint16_t colour) {
   if (open_ && raster::Canvas::OnScreen(x, y)) m_.video.SetPixel(x, y, colour & 15);
-  m_.Spend(cost::kCall + cost::kPutPixel);
+  ChargeCall(cost::kCall + cost::kPutPixel);
 }
 
 }  // namespace pc

@@ -73,25 +73,25 @@ class Canvas {
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
     video_.SetPixel(ix, iy, video_.Pixel(ix, iy) ^ colour);
   }
-  // A point the loop passed over without drawing (a gap of the dash pattern) costs as one drawn.
-  void Pass(int64_t x, int64_t y) { ++(OnScreen(x, y) ? plotted_ : dropped_); }
+  // Pixels a drawing loop that writes video memory itself touched on and off the screen.
+  void Count(int64_t plotted, int64_t dropped) {
+    plotted_ += plotted;
+    dropped_ += dropped;
+  }
 
   // Fills row y from x1 to x2 (both included, x1 <= x2) with the brush.
   void Span(int64_t x1, int64_t x2, int64_t y, const Brush& brush);
 
-  // Work charged by the caller's own measure (image pixels, PutPixel).
-  void Charge(int64_t ns) { extra_ns_ += ns; }
-
   int64_t Cost() const {
     return plotted_ * cost::kPlotPixel + dropped_ * cost::kOffscreenPoint +
-           spanned_ * cost::kSpanPixel + extra_ns_;
+           spanned_ * cost::kSpanPixel;
   }
 
   Video& video() { return video_; }
 
  private:
   Video& video_;
-  int64_t plotted_ = 0, dropped_ = 0, spanned_ = 0, extra_ns_ = 0;
+  int64_t plotted_ = 0, dropped_ = 0, spanned_ = 0;
 };
 
 // A straight line with its dash pattern, thickness and write mode, clipped before it is stepped.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace pc {
@@ -24,21 +25,21 @@ constexpr uint8_t kLetters[] = {'A',  'a',  'Z',  '0',  0x81, 0x82, 0x8B, 0x93,
                                 0x94, 0x96, 0xA0, 0xA1, 0xA2, 0x80, 0x99, 0xE1};
 
 TEST(FontTest, LettersAreDrawnAndDistinct) {
-  std::set<std::vector<uint8_t>> seen8, seen16;
+  std::set<std::string> seen8, seen16;
   for (const uint8_t c : kLetters) {
     EXPECT_FALSE(Blank(Glyph(kFont8x8[c]))) << int{c};
     EXPECT_FALSE(Blank(Glyph(kFont8x16[c]))) << int{c};
-    seen8.insert(Glyph(kFont8x8[c]));
-    seen16.insert(Glyph(kFont8x16[c]));
+    seen8.emplace(kFont8x8[c], kFont8x8[c] + 8);
+    seen16.emplace(kFont8x16[c], kFont8x16[c] + 16);
   }
   EXPECT_EQ(seen8.size(), std::size(kLetters));
   EXPECT_EQ(seen16.size(), std::size(kLetters));
 }
 
 TEST(FontTest, BlanksAndBlocksAreWhereCodePage437HasThem) {
-  EXPECT_TRUE(Blank(Glyph(kFont8x8[' '])));
+  EXPECT_TRUE(Blank(Glyph(kFont8x8[0x20])));
   EXPECT_TRUE(Blank(Glyph(kFont8x8[0])));
-  EXPECT_TRUE(Blank(Glyph(kFont8x16[' '])));
+  EXPECT_TRUE(Blank(Glyph(kFont8x16[0x20])));
   EXPECT_EQ(Glyph(kFont8x8[0xDB]), std::vector<uint8_t>(8, 0xFF));  // full block
   EXPECT_EQ(Glyph(kFont8x16[0xDB]), std::vector<uint8_t>(16, 0xFF));
   EXPECT_EQ(kFont8x8[0xC4][0] | kFont8x8[0xC4][7], 0);  // box line, horizontal
@@ -47,10 +48,10 @@ TEST(FontTest, BlanksAndBlocksAreWhereCodePage437HasThem) {
 
 TEST(FontTest, AccentsSitAboveTheirLetters) {
   // u with diaeresis: the dots are in the top rows, where the plain u has nothing.
-  EXPECT_EQ(kFont8x8['u'][0], 0);
+  EXPECT_EQ(kFont8x8[uint8_t{'u'}][0], 0);
   EXPECT_NE(kFont8x8[0x81][0] | kFont8x8[0x81][1], 0);
   // The lower part of a with acute is the plain a.
-  EXPECT_TRUE(std::equal(kFont8x16['a'] + 9, kFont8x16['a'] + 16, kFont8x16[0xA0] + 9));
+  EXPECT_TRUE(std::equal(kFont8x16[uint8_t{'a'}] + 9, kFont8x16[uint8_t{'a'}] + 16, kFont8x16[0xA0] + 9));
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// How fast the headless machine runs a drawing-heavy workload: the programs' wipes, closing
+// circles, a picture painted pixel by pixel, screen clears and crosshair moves, in a row. The
+// counter is emulated milliseconds per wall millisecond; the goal is at least 1000.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace {
+
+class QuietBackend final : public pc::Backend {
+ public:
+  void Yield(pc::Machine&, pc::Pause, uint32_t) override {}
+  bool OpenDisplay(pc::Machine&) override { return true; }
+  void ToneChanged(int64_t, uint16_t) override {}
+};
+
+void Wipe(pc::Graph& g, int rows, int16_t width) {
+  for (int16_t s = 0; s < rows; ++s) {
+    for (int k = 0; k < 5001; ++k) g.SetColor(static_cast<uint16_t>(k));
+    g.Line(0, s, width, s);
+  }
+}
+
+void Workload(pc::Graph& g) {
+  Wipe(g, 301, 580);
+  Wipe(g, 481, 640);
+  g.SetLineStyle(pc::DottedLn, 0, pc::ThickWidth);
+  uint16_t radius = 400;
+  for (int step = 0; step <= 400; ++step) g.Circle(320, 240, --radius);
+  for (int16_t y = 0; y < pc::kScreenHeight; ++y) {
+    for (int16_t x = 0; x < pc::kScreenWidth; ++x) g.PutPixel(x, y, x ^ y);
+  }
+  std::vector<uint8_t> background(g.ImageSize(0, 0, 16, 16));
+  std::vector<uint8_t> cross(background.size());
+  g.GetImage(0, 0, 16, 16, cross);
+  for (int16_t x = 0; x < 600; x += 3) {
+    g.GetImage(x, 200, x + 16, 216, background);
+    g.PutImage(x, 200, cross, pc::XORPut);
+    g.PutImage(x, 200, background, pc::CopyPut);
+  }
+  for (int i = 0; i < 10; ++i) g.ClearDevice();
+  g.SetLineStyle(pc::SolidLn, 0, pc::ThickWidth);
+  for (uint16_t r = 10; r < 200; r += 10) g.Circle(320, 240, r);
+}
+
+void BM_DrawingWorkload(benchmark::State& state) {
+  QuietBackend backend;
+  pc::Machine machine(pc::MachineConfig{}, backend);
+  int16_t driver = pc::Detect, mode = 0;
+  machine.graph.InitGraph(driver, mode, "");
+  const int64_t start_ns = machine.clock.Now();
+  const auto wall_start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    Workload(machine.graph);
+    benchmark::DoNotOptimize(machine.video.pixels.data());
+  }
+  const std::chrono::duration<double, std::milli> wall =
+      std::chrono::steady_clock::now() - wall_start;
+  const double emulated_ms = static_cast<double>(machine.clock.Now() - start_ns) / 1e6;
+  state.counters["emulated_ms_per_wall_ms"] = emulated_ms / wall.count();
+  state.counters["emulated_ms_per_run"] = emulated_ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DrawingWorkload)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
