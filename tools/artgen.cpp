@@ -8,6 +8,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos.h"
@@ -438,7 +439,10 @@ void Artist::DrawMenu() {
   }
 }
 
-// The trophy wall: the four monsters in frames on a plain dark wall, under a title.
+constexpr std::array<std::string_view, 4> kMonsterNames{"GORB", "KRAKK", "OMMO", "VESPER"};
+
+// The trophy wall: the four monsters in frames, each with its name plate, on a plain dark wall
+// that keeps the middle free for the name card.
 void Artist::DrawCredits() {
   Box(0, 0, 639, 479, 1);
   Box(0, 440, 639, 479, 6);
@@ -469,15 +473,9 @@ void Artist::DrawCredits() {
         break;
     }
     Box(x + 40, y + 118, x + 110, y + 130, 7);
+    const std::string_view name = kMonsterNames[i];
+    Text(x + 75 - static_cast<int>(name.size()) * 4, y + 121, 1, 0, name);
   }
-  SetLineStyle(pc::SolidLn, 0, pc::ThickWidth);
-  SetColor(9);
-  Circle(320, 260, 40);
-  Line(320, 206, 320, 236);
-  Line(320, 284, 320, 314);
-  Line(266, 260, 296, 260);
-  Line(344, 260, 374, 260);
-  SetLineStyle(pc::SolidLn, 0, pc::NormWidth);
 }
 
 // Writes the screen's rectangle (0, 0)-(w - 1, h - 1) as a 4-bit bitmap with the given palette.
