@@ -89,7 +89,8 @@ void DrawEllipse(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
   const int64_t reach = pen.thick ? 1 : 0;
   if (OutlineUnseen(cx, cy, rx, ry, reach)) return;
   // Written to video memory directly, with the counts kept here, for speed.
-  auto& pixels = canvas.video().pixels;
+  uint8_t* const pixels = canvas.video().pixels.data();
+  const uint8_t colour = pen.colour;  // copied: a byte written to video memory might alias it
   int64_t on_screen = 0, off_screen = 0;
   const bool inside = cx - rx - reach >= 0 && cx + rx + reach < kScreenWidth &&
                       cy - ry - reach >= 0 && cy + ry + reach < kScreenHeight;
@@ -101,7 +102,7 @@ void DrawEllipse(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
         continue;
       }
       ++on_screen;
-      pixels[static_cast<size_t>(py * kScreenWidth + px)] = pen.colour;
+      pixels[py * kScreenWidth + px] = colour;
     }
   };
   Quadrant(rx, ry, [&](int64_t x, int64_t y, bool widen_vertically) {

@@ -59,7 +59,11 @@ void DrawLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2, co
   if (first >= end_lo) return;
 
   // Stepped through video memory directly: `at` is the pixel of the step's centre.
-  auto& pixels = canvas.video().pixels;
+  // Pen fields are copied: a byte written to video memory could otherwise alias them.
+  uint8_t* const pixels = canvas.video().pixels.data();
+  const uint8_t colour = pen.colour;
+  const uint16_t pattern = pen.pattern;
+  const bool xor_mode = pen.xor_mode;
   const int64_t across = x_major ? kScreenWidth : 1;
   const int64_t along = x_major ? sa : sa * kScreenWidth;
   const int64_t sideways = x_major ? sb * kScreenWidth : sb;
@@ -68,13 +72,20 @@ void DrawLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2, co
   const int64_t a = a0 + sa * first;
   int64_t b = b0 + sb * m;
   int64_t at = x_major ? b * kScreenWidth + a : a * kScreenWidth + b;
+  if (x_major && db == 0 && reach == 0 && pattern == 0xFFFF && !xor_mode) {
+    // A plain horizontal line: one run of video memory.
+    const int64_t left = sa > 0 ? at : at - (end_lo - 1 - first);
+    std::fill(pixels + left, pixels + left + (end_lo - first), colour);
+    canvas.Count(end_lo - first, 0);
+    return;
+  }
   int64_t on_screen = 0;
   const auto put = [&](int64_t offset) {
-    uint8_t& pixel = pixels[static_cast<size_t>(offset)];
-    pixel = pen.xor_mode ? pixel ^ pen.colour : pen.colour;
+    uint8_t& pixel = pixels[offset];
+    pixel = xor_mode ? pixel ^ colour : colour;
   };
   for (int64_t i = first; i < end_lo; ++i) {
-    const bool on = (pen.pattern >> (15 - (i & 15))) & 1;
+    const bool on = (pattern >> (15 - (i & 15))) & 1;
     if (reach == 0) {
       if (on) put(at);
     } else {
