@@ -15,6 +15,7 @@ struct CostCase {
   std::function<void(Graph&)> work;
   int64_t delays_ms;  // waits the workload also makes, which the clock's Delay adds
   int64_t low_us, high_us;
+  friend void PrintTo(const CostCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CostTest : public GraphicsTest, public ::testing::WithParamInterface<CostCase> {};

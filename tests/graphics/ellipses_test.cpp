@@ -12,6 +12,9 @@ using EllipseTest = GraphicsTest;
 struct RadiusCase {
   int16_t x, y;
   int16_t radius;  // as the programs pass it: taken as unsigned
+  friend void PrintTo(const RadiusCase& c, std::ostream* os) {
+    *os << "(" << c.x << "," << c.y << ") radius " << c.radius;
+  }
 };
 
 class NegativeRadiusTest : public GraphicsTest, public ::testing::WithParamInterface<RadiusCase> {};
@@ -87,6 +90,7 @@ struct ArcCase {
   const char* name;
   uint16_t start, end;
   bool right, top, left, bottom;  // which axis ends are drawn
+  friend void PrintTo(const ArcCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ArcTest : public GraphicsTest, public ::testing::WithParamInterface<ArcCase> {};

@@ -51,7 +51,8 @@ TEST(FontTest, AccentsSitAboveTheirLetters) {
   EXPECT_EQ(kFont8x8[uint8_t{'u'}][0], 0);
   EXPECT_NE(kFont8x8[0x81][0] | kFont8x8[0x81][1], 0);
   // The lower part of a with acute is the plain a.
-  EXPECT_TRUE(std::equal(kFont8x16[uint8_t{'a'}] + 9, kFont8x16[uint8_t{'a'}] + 16, kFont8x16[0xA0] + 9));
+  EXPECT_TRUE(
+      std::equal(kFont8x16[uint8_t{'a'}] + 9, kFont8x16[uint8_t{'a'}] + 16, kFont8x16[0xA0] + 9));
 }
 
 }  // namespace

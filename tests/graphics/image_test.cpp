@@ -92,6 +92,7 @@ struct PlaceCase {
   const char* name;
   int16_t x, y;
   int rows_drawn;  // 0: nothing drawn
+  friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ImagePlaceTest : public ImageTest, public ::testing::WithParamInterface<PlaceCase> {};

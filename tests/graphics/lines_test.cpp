@@ -14,6 +14,7 @@ struct StyleCase {
   uint16_t style;
   uint16_t user_pattern;
   uint16_t expected;
+  friend void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineStyleTest : public GraphicsTest, public ::testing::WithParamInterface<StyleCase> {};
@@ -81,6 +82,7 @@ struct XorCase {
   const char* name;
   int16_t x1, y1, x2, y2;
   uint16_t style, thickness;
+  friend void PrintTo(const XorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class XorLineTest : public GraphicsTest, public ::testing::WithParamInterface<XorCase> {};
@@ -162,6 +164,9 @@ std::vector<uint8_t> ReferenceLine(int x1, int y1, int x2, int y2, bool thick) {
 
 struct ClipCase {
   int16_t x1, y1, x2, y2;
+  friend void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+  }
 };
 
 class LineClipTest : public GraphicsTest, public ::testing::WithParamInterface<ClipCase> {};

@@ -10,6 +10,7 @@ struct OpenCase {
   int16_t mode;
   bool display;
   int16_t result;
+  friend void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OpenTest : public ::testing::TestWithParam<OpenCase> {};

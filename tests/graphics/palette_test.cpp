@@ -48,6 +48,9 @@ struct BkCase {
   std::vector<std::pair<uint16_t, int16_t>> palette;  // SetPalette calls made first
   uint16_t bk;
   Rgb6 shown;
+  friend void PrintTo(const BkCase& c, std::ostream* os) {
+    *os << "SetBkColor(" << c.bk << ") after " << c.palette.size() << " SetPalette";
+  }
 };
 
 class BkColourTest : public GraphicsTest, public ::testing::WithParamInterface<BkCase> {};

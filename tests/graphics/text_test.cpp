@@ -41,6 +41,9 @@ struct SizeCase {
   uint16_t asked;
   int drawn;
   int16_t x, y;
+  friend void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << "size " << c.asked << " at " << c.x << "," << c.y;
+  }
 };
 
 class TextSizeTest : public GraphicsTest, public ::testing::WithParamInterface<SizeCase> {};
