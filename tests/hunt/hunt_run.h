@@ -1,0 +1,106 @@
+// Runs the game headless on a script and keeps what the tests look at: the exit code, the console,
+// the screen and the game's variables as they stood when it ended. A watch can look at the game at
+// every yield of the run. Also: script pieces, picture fixtures and reference drawings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hunt/game_state.h"
+#include "platform/dos.h"
+#include "platform/headless/session.h"
+
+namespace hunt_test {
+
+struct RunOptions {
+  std::filesystem::path dir = SOURCE_DIR "/game";
+  bool mouse = true;
+  size_t heap_bytes = 400 * 1024;
+  int64_t limit_ms = 600'000;
+};
+
+// Called at every yield with the game as it stands then.
+using Watch = std::function<void(pc::Pause why, uint32_t ms, const hunt::GameState& state,
+                                 pc::Machine& machine)>;
+
+class HuntRun {
+ public:
+  explicit HuntRun(std::string_view script, RunOptions options = {}, Watch watch = {});
+  ~HuntRun();
+
+  int exit_code() const { return exit_code_; }
+  bool limit_reached() const { return limit_reached_; }
+  // The game's variables at the end; fails the test when the game never started.
+  const hunt::GameState& state() const;
+  const pc::Registers& mouse_registers() const { return mouse_registers_; }
+  pc::Machine& machine() { return *machine_; }
+  const std::string& transcript() const { return machine_->console.Transcript(); }
+  uint8_t Pixel(int x, int y) const { return machine_->video.Pixel(x, y); }
+
+ private:
+  class Host;
+  std::unique_ptr<Host> host_;
+  pc::Machine* machine_ = nullptr;
+  std::optional<hunt::GameState> state_;
+  pc::Registers mouse_registers_;
+  int exit_code_ = -1;
+  bool limit_reached_ = false;
+};
+
+// Script pieces.
+// At the start of the first menu pass's wait; the crosshair still stands at its entry place.
+inline constexpr std::string_view kToMenu = "until delay 500\n";
+// At the next menu pass's wait.
+inline constexpr std::string_view kNextPass = "until delay 500\n";
+// Keys put in, then on to the program's next look for a key that finds none.
+std::string Press(std::string_view keys);
+// From the start through 'n' in the first menu pass into a hunt, at its first look for a key,
+// the first monster shown.
+std::string ToHunt();
+// The crosshair's corner moved to (x, y) by the mouse, a button held for one inner-loop cycle.
+std::string MouseShot(int x, int y, int buttons);
+// The crosshair's corner moved to (x, y) by the mouse, at the next look for a key.
+std::string MouseTo(int x, int y);
+inline constexpr std::string_view kClose = "close\n";
+
+// Where the monster stands when the script has run (the run is ended there).
+struct Place {
+  int16_t x = 0, y = 0;
+};
+Place MonsterAfter(const std::string& script, RunOptions options = {});
+
+// A scratch directory of the running test, empty, or holding copies of the named game pictures.
+std::filesystem::path ScratchDir(const std::vector<std::string>& game_pictures = {});
+// A 4-bit picture in the standard colours, black all zero, filled with one colour.
+void WritePicture(const std::filesystem::path& file, int width, int height, uint8_t colour);
+
+// Draws on a freshly opened display of a machine of its own, for pictures to compare with.
+class Painter : public pc::Dos {
+ public:
+  using pc::Dos::ClearDevice;
+  using pc::Dos::Dos;
+  using pc::Dos::GetImage;
+  using pc::Dos::ImageSize;
+  using pc::Dos::OutText;
+  using pc::Dos::OutTextXY;
+  using pc::Dos::SetColor;
+  using pc::Dos::SetTextStyle;
+};
+using ScreenPixels = std::array<uint8_t, pc::kScreenWidth * pc::kScreenHeight>;
+ScreenPixels Reference(const std::function<void(Painter&)>& draw);
+// The block that GetImage takes of (x1, y1)-(x2, y2) after `draw`.
+std::vector<uint8_t> ReferenceBlock(const std::function<void(Painter&)>& draw, int16_t x1,
+                                    int16_t y1, int16_t x2, int16_t y2);
+
+// Pixels of the rectangle (inclusive) that differ between the run's screen and `expected`.
+int DifferingPixels(const HuntRun& run, const ScreenPixels& expected, int x1, int y1, int x2,
+                    int y2);
+
+}  // namespace hunt_test
