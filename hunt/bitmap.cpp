@@ -17,22 +17,25 @@ constexpr char kBitCountSuffix[] =
 constexpr char kFewColours[] =
     "Ez a m\xa2\x64 nem t\xa0mogatja a 4 bites sz\xa1nek haszn\xa0lat\xa0t!";
 
-uint16_t Word(const std::array<uint8_t, 54>& header, size_t at) {
+// The file header and the first part of the information header, as stored.
+using Header = std::array<uint8_t, 54>;
+
+uint16_t Word(const Header& header, size_t at) {
   return static_cast<uint16_t>(header[at] | header[at + 1] << 8);
 }
 
-uint32_t DoubleWord(const std::array<uint8_t, 54>& header, size_t at) {
+uint32_t DoubleWord(const Header& header, size_t at) {
   return static_cast<uint32_t>(Word(header, at)) | static_cast<uint32_t>(Word(header, at + 2))
                                                        << 16;
+}
+
+int32_t SignedDoubleWord(const Header& header, size_t at) {
+  return static_cast<int32_t>(DoubleWord(header, at));
 }
 
 // The placement sums wrap as 32-bit signed numbers.
 int32_t Wrap32(int64_t value) {
   return static_cast<int32_t>(value);
-}
-
-int32_t SignedDoubleWord(const std::array<uint8_t, 54>& header, size_t at) {
-  return static_cast<int32_t>(DoubleWord(header, at));
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ void Bitmap::ShowBitmap(std::string_view file_name, bool centred) {
     return;
   }
 
-  std::array<uint8_t, 54> header{};
+  Header header{};
   BlockRead(file, header);
   const uint16_t type = Word(header, 0);
   const uint32_t reserved = DoubleWord(header, 6);
@@ -109,8 +112,8 @@ void Bitmap::PaintPicture(pc::File& file, int32_t width, int32_t height, bool ce
   int32_t left = 1;
   int32_t bottom = 100;
   if (centred) {
-    left = Wrap32(Wrap32(int64_t{GetMaxX()} - width) / 2);
-    bottom = Wrap32(GetMaxY() - int64_t{Wrap32(int64_t{GetMaxY()} - height) / 2});
+    left = Wrap32(int64_t{GetMaxX()} - width) / 2;
+    bottom = GetMaxY() - Wrap32(int64_t{GetMaxY()} - height) / 2;
   }
   const int32_t top = Wrap32(int64_t{bottom} + 1 - height);
   const auto left16 = static_cast<int16_t>(left);
