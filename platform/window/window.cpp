@@ -63,7 +63,12 @@ int RunInWindow(const std::string& program_name, const std::function<void(Machin
              << (latency.count > 0 ? static_cast<double>(latency.total_ns) / latency.count / 1e6
                                    : 0)
              << " ms, max " << static_cast<double>(latency.max_ns) / 1e6 << " ms, frame interval "
-             << static_cast<double>(latency.frame_interval_ns) / 1e6 << " ms\n";
+             << static_cast<double>(latency.frame_interval_ns) / 1e6 << " ms; " << latency.frames
+             << " frames presented, "
+             << (latency.frames > 0
+                     ? static_cast<double>(latency.present_total_ns) / latency.frames / 1e6
+                     : 0)
+             << " ms each\n";
   }
   return code;
 }

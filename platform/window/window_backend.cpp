@@ -14,10 +14,12 @@
 namespace pc::window {
 namespace {
 
-// The machine may run this far ahead of the host before the host sleeps.
-constexpr int64_t kSlackNs = 1'000'000;
-// Events are read at most this often while the program runs.
-constexpr int64_t kPumpIntervalNs = 1'000'000;
+// The machine may run this far ahead of the host before the host sleeps: a Delay loop wakes the
+// host once in this time.
+constexpr int64_t kSlackNs = 4'000'000;
+// Events are read at most this often while the program runs without sleeping; a sleep wakes at
+// once on an event.
+constexpr int64_t kPumpIntervalNs = 4'000'000;
 
 }  // namespace
 
@@ -79,29 +81,37 @@ void WindowBackend::Yield(Machine& machine, Pause why, uint32_t) {
   if (pacer_.Lead(machine.clock.Now(), now) > kSlackNs) SleepOffLead(machine);
 }
 
+// Sleeps until the host has caught up, presenting frames as they fall due. Input that arrives
+// meanwhile ends the sleep, so that the program takes it at once.
 void WindowBackend::SleepOffLead(Machine& machine) {
   for (;;) {
     const int64_t now = HostNow();
     const int64_t lead = pacer_.Lead(machine.clock.Now(), now);
-    if (lead <= 0) return;
+    if (lead <= 0 || !queue_.empty()) break;
     PresentIfDue(machine, now);
     const int64_t slice = std::max<int64_t>(0, std::min(lead, next_frame_ns_ - HostNow()));
     SDL_Event event;
-    if (video_ && slice >= 1'000'000) {
-      if (SDL_WaitEventTimeout(&event, static_cast<int>(slice / 1'000'000)) == 1) {
+    if (video_ && slice >= 500'000) {
+      // Whole milliseconds, rounded up: waking a little late costs nothing, waking twice does.
+      if (SDL_WaitEventTimeout(&event, static_cast<int>((slice + 999'999) / 1'000'000)) == 1) {
         Handle(machine, event);
         Pump(machine);
       }
     } else {
       std::this_thread::sleep_for(std::chrono::nanoseconds(std::max<int64_t>(slice, 100'000)));
-      Pump(machine);
     }
   }
+  if (!video_) Pump(machine);
+  next_pump_ns_ = HostNow() + kPumpIntervalNs;
 }
 
+// One read of the host's events, then everything queued: SDL_PollEvent would read again each time.
 void WindowBackend::Pump(Machine& machine) {
+  SDL_PumpEvents();
   SDL_Event event;
-  while (SDL_PollEvent(&event) == 1) Handle(machine, event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    Handle(machine, event);
+  }
 }
 
 void WindowBackend::Handle(Machine& machine, const SDL_Event& event) {
@@ -216,7 +226,12 @@ void WindowBackend::FollowDriver(Machine& machine) {
 void WindowBackend::PresentIfDue(Machine& machine, int64_t now) {
   if (window_ == nullptr || now < next_frame_ns_) return;
   next_frame_ns_ = std::max(next_frame_ns_ + frame_interval_ns_, now);
-  if (PictureChanged(machine) || redraw_) Present(machine);
+  if (PictureChanged(machine) || redraw_) {
+    const int64_t start = HostNow();
+    Present(machine);
+    latency_.frames++;
+    latency_.present_total_ns += HostNow() - start;
+  }
   if (unshown_since_ns_ >= 0) {
     const int64_t took = HostNow() - unshown_since_ns_;
     latency_.count++;

@@ -29,6 +29,8 @@ struct LatencyFigures {
   int64_t total_ns = 0;
   int64_t max_ns = 0;
   int64_t frame_interval_ns = 0;
+  int64_t frames = 0;            // frames drawn and presented (unchanged ones are skipped)
+  int64_t present_total_ns = 0;  // time spent drawing and presenting them
 };
 
 class WindowBackend final : public Backend {

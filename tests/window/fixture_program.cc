@@ -14,6 +14,10 @@ class Fixture : public pc::Dos {
       PlayTones();
       return;
     }
+    // The driver is reset before the window opens, so that a pointer moved into the window as soon
+    // as it shows is not sent back to the centre.
+    pc::Registers regs;
+    Intr(0x33, regs);
     int16_t driver = pc::Detect, graph_mode = 0;
     InitGraph(driver, graph_mode, "");
     if (GraphResult() != pc::grOk) {
@@ -53,7 +57,6 @@ class Fixture : public pc::Dos {
 
   void Play() {
     pc::Registers regs;
-    Intr(0x33, regs);
     int x = -1, y = -1, buttons = -1, key_bars = 0;
     for (;;) {
       regs.AX = 3;

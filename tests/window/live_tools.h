@@ -34,6 +34,16 @@ inline int FreeServerNumber() {
   return 100 + static_cast<int>(getpid() % 4000);
 }
 
+// A fresh folder for one test process's files: apart for each process, as ctest runs them side by
+// side.
+inline std::filesystem::path FreshDir(const std::string& name) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("window_tests_" + std::to_string(getpid())) / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
 // Runs a shell command and gives its exit status (or -1).
 inline int Shell(const std::string& command) {
   const int status = std::system(command.c_str());

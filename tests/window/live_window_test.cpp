@@ -59,8 +59,7 @@ class LiveWindow : public testing::Test {
   static void SetUpTestSuite() {
     missing_ = MissingXvfbTools();
     if (!missing_.empty()) return;
-    out_ = fs::path(testing::TempDir()) / "live_window";
-    fs::remove_all(out_);
+    out_ = FreshDir("live_window");
     fs::create_directories(out_ / "shots");
     WriteFile(out_ / "actions.sh", kActions);
     const std::string command = "cd '" + out_.string() + "' && timeout 90 xvfb-run -a -n " +

@@ -10,15 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path OutDir(const std::string& name) {
-  const fs::path out = fs::path(testing::TempDir()) / name;
-  fs::remove_all(out);
-  fs::create_directories(out);
-  return out;
-}
-
 TEST(WindowRun, WithoutADisplayInitGraphFailsAndTheProgramTakesItsFailurePath) {
-  const fs::path out = OutDir("no_display");
+  const fs::path out = FreshDir("no_display");
   const int status =
       Shell("cd '" + out.string() +
             "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "
@@ -29,7 +22,7 @@ TEST(WindowRun, WithoutADisplayInitGraphFailsAndTheProgramTakesItsFailurePath) {
 
 // SDL turns SIGTERM into the same quit event as the window's close button.
 TEST(WindowRun, ClosingEndsTheProgramFromAWaitWithExitCodeZero) {
-  const fs::path out = OutDir("close");
+  const fs::path out = FreshDir("close");
   const int status = Shell("cd '" + out.string() +
                            "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30 "
                            "sh -c '" WINDOW_FIXTURE
