@@ -24,15 +24,25 @@ void Wipe(pc::Graph& g, int rows, int16_t width) {
   }
 }
 
-void Workload(pc::Graph& g) {
+void Wipes(pc::Graph& g) {
+  g.SetLineStyle(pc::SolidLn, 0, pc::NormWidth);
   Wipe(g, 301, 580);
   Wipe(g, 481, 640);
+}
+
+void ClosingCircles(pc::Graph& g) {
   g.SetLineStyle(pc::DottedLn, 0, pc::ThickWidth);
   uint16_t radius = 400;
   for (int step = 0; step <= 400; ++step) g.Circle(320, 240, --radius);
+}
+
+void PixelPicture(pc::Graph& g) {
   for (int16_t y = 0; y < pc::kScreenHeight; ++y) {
     for (int16_t x = 0; x < pc::kScreenWidth; ++x) g.PutPixel(x, y, x ^ y);
   }
+}
+
+void CrosshairMoves(pc::Graph& g) {
   std::vector<uint8_t> background(g.ImageSize(0, 0, 16, 16));
   std::vector<uint8_t> cross(background.size());
   g.GetImage(0, 0, 16, 16, cross);
@@ -41,12 +51,23 @@ void Workload(pc::Graph& g) {
     g.PutImage(x, 200, cross, pc::XORPut);
     g.PutImage(x, 200, background, pc::CopyPut);
   }
+}
+
+void ClearsAndThickCircles(pc::Graph& g) {
   for (int i = 0; i < 10; ++i) g.ClearDevice();
   g.SetLineStyle(pc::SolidLn, 0, pc::ThickWidth);
   for (uint16_t r = 10; r < 200; r += 10) g.Circle(320, 240, r);
 }
 
-void BM_DrawingWorkload(benchmark::State& state) {
+void All(pc::Graph& g) {
+  Wipes(g);
+  ClosingCircles(g);
+  PixelPicture(g);
+  CrosshairMoves(g);
+  ClearsAndThickCircles(g);
+}
+
+void BM_Machine(benchmark::State& state, void (*workload)(pc::Graph&)) {
   QuietBackend backend;
   pc::Machine machine(pc::MachineConfig{}, backend);
   int16_t driver = pc::Detect, mode = 0;
@@ -54,7 +75,7 @@ void BM_DrawingWorkload(benchmark::State& state) {
   const int64_t start_ns = machine.clock.Now();
   const auto wall_start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    Workload(machine.graph);
+    workload(machine.graph);
     benchmark::DoNotOptimize(machine.video.pixels.data());
   }
   const std::chrono::duration<double, std::milli> wall =
@@ -63,7 +84,14 @@ void BM_DrawingWorkload(benchmark::State& state) {
   state.counters["emulated_ms_per_wall_ms"] = emulated_ms / wall.count();
   state.counters["emulated_ms_per_run"] = emulated_ms / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_DrawingWorkload)->Unit(benchmark::kMillisecond);
+// The whole row first: its counter is the figure that counts.
+BENCHMARK_CAPTURE(BM_Machine, all_in_a_row, &All)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Machine, wipes, &Wipes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Machine, closing_circles, &ClosingCircles)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Machine, pixel_picture, &PixelPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Machine, crosshair_moves, &CrosshairMoves)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Machine, clears_and_thick_circles, &ClearsAndThickCircles)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

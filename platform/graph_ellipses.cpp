@@ -94,10 +94,45 @@ void DrawEllipse(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
   int64_t on_screen = 0, off_screen = 0;
   const bool inside = cx - rx - reach >= 0 && cx + rx + reach < kScreenWidth &&
                       cy - ry - reach >= 0 && cy + ry + reach < kScreenHeight;
+  if (inside && arc.full) {
+    // The common case, kept tight: the whole outline on the screen, no pixel needs a test.
+    uint8_t* const centre = pixels + cy * kScreenWidth + cx;
+    Quadrant(rx, ry, [&](int64_t x, int64_t y, bool widen_vertically) {
+      const int64_t across = widen_vertically ? kScreenWidth : 1;
+      const auto put = [&](uint8_t* at) {
+        at[0] = colour;
+        if (reach != 0) {
+          at[-across] = colour;
+          at[across] = colour;
+        }
+        on_screen += 2 * reach + 1;
+      };
+      uint8_t* const above = centre - y * kScreenWidth;
+      uint8_t* const below = centre + y * kScreenWidth;
+      put(above + x);
+      if (x != 0) put(above - x);
+      if (y != 0) put(below + x);
+      if (x != 0 && y != 0) put(below - x);
+    });
+    canvas.Count(on_screen, 0);
+    return;
+  }
   const auto plot = [&](int64_t x, int64_t y, bool widen_vertically) {
+    const int64_t dx = widen_vertically ? 0 : reach, dy = widen_vertically ? reach : 0;
+    if (Canvas::OnScreen(x - dx, y - dy) && Canvas::OnScreen(x + dx, y + dy)) {
+      uint8_t* const at = pixels + y * kScreenWidth + x;
+      const int64_t across = widen_vertically ? kScreenWidth : 1;
+      at[0] = colour;
+      if (reach != 0) {
+        at[-across] = colour;
+        at[across] = colour;
+      }
+      on_screen += 2 * reach + 1;
+      return;
+    }
     for (int64_t k = -reach; k <= reach; ++k) {
       const int64_t px = widen_vertically ? x : x + k, py = widen_vertically ? y + k : y;
-      if (!inside && !Canvas::OnScreen(px, py)) {
+      if (!Canvas::OnScreen(px, py)) {
         ++off_screen;
         continue;
       }

@@ -53,7 +53,7 @@ class Canvas {
   explicit Canvas(Video& video) : video_(video) {}
 
   static bool OnScreen(int64_t x, int64_t y) {
-    return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight;
+    return static_cast<uint64_t>(x) < kScreenWidth && static_cast<uint64_t>(y) < kScreenHeight;
   }
 
   void Plot(int64_t x, int64_t y, uint8_t colour) {
