@@ -2,6 +2,7 @@
 // row four bit planes (colour bit 0 first) of ceil(width / 8) bytes, the leftmost pixel in the high
 // bit.
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/graph.h"
 #include "platform/machine.h"

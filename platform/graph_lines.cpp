@@ -67,7 +67,7 @@ void DrawLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2, co
   const int64_t across = x_major ? kScreenWidth : 1;
   const int64_t along = x_major ? sa : sa * kScreenWidth;
   const int64_t sideways = x_major ? sb * kScreenWidth : sb;
-  int64_t m = minor(first);
+  const int64_t m = minor(first);
   int64_t rest = da == 0 ? 0 : (2 * first * db + da) % (2 * da);
   const int64_t a = a0 + sa * first;
   int64_t b = b0 + sb * m;
