@@ -9,6 +9,7 @@ constexpr int16_t kMoveStep = 15;
 }  // namespace
 
 void Practice::PracticeLoop() {
+  // The practice's key presses are counted from 0; the logo's wipe keeps its own step counter.
   KeyCount = 0;
   do {
     PracticeKey = ReadKeyCode();
