@@ -9,13 +9,14 @@ struct Stroke {
   int16_t x1, y1, x2, y2;
 };
 
-// The block letters Z, U and V between y = 100 and y = 300, nine strokes in all. Z: its top arm, a
-// middle step and its bottom arm. U: two stems and the arm between them. V: two stems cut short and
-// the block between their feet, so that the corners of its bottom stay open.
+// The block letters Z, U and V between y = 100 and y = 300, nine strokes in all. Z: a stem with its
+// top arm to the left and its bottom arm to the right, the diagonal stood upright. U: two stems and
+// the arm between them. V: two stems cut short and the block between their feet, so that the
+// corners of its bottom stay open.
 constexpr std::array<Stroke, 9> kLetterStrokes = {{
-    {50, 100, 170, 130},
-    {90, 150, 130, 250},
-    {50, 270, 170, 300},
+    {50, 100, 100, 130},
+    {100, 100, 130, 300},
+    {130, 270, 180, 300},
     {200, 100, 230, 300},
     {290, 100, 320, 300},
     {230, 270, 290, 300},
