@@ -146,6 +146,12 @@ void DrawEllipse(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
       if (sx < 0 && x == 0) continue;
       for (const int64_t sy : {1, -1}) {
         if (sy < 0 && y == 0) continue;
+        const int64_t px = cx + sx * x, py = cy - sy * y;
+        if (px + reach < 0 || px - reach >= kScreenWidth || py + reach < 0 ||
+            py - reach >= kScreenHeight) {
+          off_screen += 2 * reach + 1;  // no need to know its angle
+          continue;
+        }
         if (!arc.full) {
           // The angle of the point on the circle the ellipse is stretched from.
           const bool flat = rx == 0 || ry == 0;
@@ -155,7 +161,7 @@ void DrawEllipse(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
           if (degrees < 0) degrees += 360.0;
           if (!arc.Contains(degrees)) continue;
         }
-        plot(cx + sx * x, cy - sy * y, widen_vertically);
+        plot(px, py, widen_vertically);
       }
     }
   });

@@ -149,10 +149,20 @@ TEST_F(EllipseTest, HugeShapesAreClippedAndCheap) {
   g.Circle(-32768, -32768, 65535);
   g.Ellipse(32767, 0, 0, 360, 65535, 65535);
   g.Ellipse(320, 240, 0, 360, 65535, 10);
+  g.Ellipse(320, 240, 1, 360, static_cast<uint16_t>(-5), 20);  // aim's crosshair, radius -5
   g.FillEllipse(320, 240, 65535, 65535);
   EXPECT_LT(m.clock.Now() - before, int64_t{200'000'000});
   EXPECT_EQ(At(0, 0), 15);
   EXPECT_EQ(At(639, 479), 15);
+}
+
+TEST_F(EllipseTest, HugeArcsDrawTheirVisibleFlatParts) {
+  g.Ellipse(320, 240, 1, 360, static_cast<uint16_t>(-5), 20);
+  for (const int x : {0, 320, 639}) {
+    EXPECT_EQ(At(x, 220), 15) << x;
+    EXPECT_EQ(At(x, 260), 15) << x;
+    EXPECT_EQ(At(x, 240), 0) << x;
+  }
 }
 
 }  // namespace
