@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -131,6 +132,16 @@ std::string MouseShot(int x, int y, int buttons) {
 
 std::string MouseTo(int x, int y) {
   return "mouse " + std::to_string(x + 8) + " " + std::to_string(y + 8) + "\nuntil keywait\n";
+}
+
+Next NextFrom(const std::vector<uint32_t>& delays) {
+  auto waited = [&](uint32_t ms) {
+    return std::find(delays.begin(), delays.end(), ms) != delays.end();
+  };
+  if (waited(5000)) return Next::Closing;
+  if (waited(1000)) return Next::Credits;
+  if (waited(200)) return Next::Hunt;
+  return Next::Menu;
 }
 
 Place MonsterAfter(const std::string& script, RunOptions options) {

@@ -70,6 +70,11 @@ std::string MouseShot(int x, int y, int buttons);
 std::string MouseTo(int x, int y);
 inline constexpr std::string_view kClose = "close\n";
 
+// Where the game went, told by the waits it began: the closing waits 5 s, the credits' mouse
+// report 1 s, a hunt's intro 200 ms; the menu itself only ever waits 500 ms.
+enum class Next { Menu, Hunt, Credits, Closing };
+Next NextFrom(const std::vector<uint32_t>& delays);
+
 // Where the monster stands when the script has run (the run is ended there).
 struct Place {
   int16_t x = 0, y = 0;

@@ -10,15 +10,12 @@
 namespace hunt_test {
 namespace {
 
-// Where the game went after the menu, told by the waits it began: the closing waits 5 s, the
-// credits' mouse report 1 s, a hunt's intro 200 ms; the menu itself only ever waits 500 ms.
-enum class Next { Menu, Hunt, Credits, Closing };
-
 struct Outcome {
   Next next = Next::Menu;
   int exit_code = -1;
 };
 
+// Where the game went after the first menu pass.
 Outcome AfterMenu(const std::string& script) {
   bool in_menu = false;
   std::vector<uint32_t> delays;
@@ -28,18 +25,7 @@ Outcome AfterMenu(const std::string& script) {
                 if (in_menu) delays.push_back(ms);
                 if (ms == 500) in_menu = true;
               });
-  Outcome outcome{Next::Menu, run.exit_code()};
-  auto waited = [&](uint32_t ms) {
-    return std::find(delays.begin(), delays.end(), ms) != delays.end();
-  };
-  if (waited(5000)) {
-    outcome.next = Next::Closing;
-  } else if (waited(1000)) {
-    outcome.next = Next::Credits;
-  } else if (waited(200)) {
-    outcome.next = Next::Hunt;
-  }
-  return outcome;
+  return {NextFrom(delays), run.exit_code()};
 }
 
 struct KeyCase {
