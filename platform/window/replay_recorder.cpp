@@ -17,7 +17,7 @@ std::string ReplayRecorder::Script() const {
   std::snprintf(line, sizeof line, "clock %02u:%02u:%02u.%02u\n", start_.hour, start_.minute,
                 start_.second, start_.hundredths);
   std::string script = line;
-  int64_t last_ns = 0;
+  int64_t last_ns = origin_ns_;
   for (const Entry& e : entries_) {
     if (e.at_ns > last_ns) {
       const int64_t gap = e.at_ns - last_ns;

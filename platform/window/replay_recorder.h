@@ -16,6 +16,8 @@ class ReplayRecorder {
  public:
   explicit ReplayRecorder(TimeOfDay start) : start_(start) {}
 
+  // The machine's first yield: a replay's script starts there, so the first wait counts from it.
+  void Begin(int64_t at_ns) { origin_ns_ = at_ns; }
   void Input(int64_t at_ns, const InputEvent& event);
   void Screenshot(int64_t at_ns, const std::string& file);
 
@@ -30,6 +32,7 @@ class ReplayRecorder {
   };
 
   TimeOfDay start_;
+  int64_t origin_ns_ = 0;
   std::vector<Entry> entries_;
 };
 

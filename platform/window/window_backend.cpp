@@ -66,6 +66,10 @@ void WindowBackend::ToneChanged(int64_t at_ns, uint16_t hz) {
 }
 
 void WindowBackend::Yield(Machine& machine, Pause why, uint32_t) {
+  if (!begun_) {
+    begun_ = true;
+    recorder_.Begin(machine.clock.Now());
+  }
   const int64_t now = HostNow();
   if (now >= next_pump_ns_) {
     next_pump_ns_ = now + kPumpIntervalNs;

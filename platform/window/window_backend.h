@@ -96,6 +96,7 @@ class WindowBackend final : public Backend {
   bool seen_arrow_ = false;
   int seen_arrow_x_ = -1, seen_arrow_y_ = -1;
 
+  bool begun_ = false;  // the first yield has been seen
   std::vector<Queued> queue_;
   int64_t last_post_ns_ = -1;            // emulated time of the last yield that took input
   int posted_x_ = 320, posted_y_ = 240;  // the pointer as the driver last had it from us

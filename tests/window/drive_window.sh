@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Runs the window fixture on the X display of xvfb-run and plays a list of actions on its window.
-# Usage: drive_window.sh FIXTURE OUTDIR ACTIONS [FIXTURE ARGS...]
+# Runs a program on the X display of xvfb-run and plays a list of actions on its window.
+# Usage: drive_window.sh PROGRAM TITLE OUTDIR ACTIONS [PROGRAM ARGS...]
 # The actions file is sourced with these at hand: point X Y (the pointer to screen point X, Y of a
 # window at twice the screen's size), press KEYS..., settle, capture FILE, pointer FILE (the
 # pointer's place in the window). Writes stdout.txt, stderr.txt and exit.txt into OUTDIR.
 set -u
-fixture=$1 out=$2 actions=$3
-shift 3
+program=$1 title=$2 out=$3 actions=$4
+shift 4
 cd "$out" || exit 91
 
-"$fixture" "$@" >stdout.txt 2>stderr.txt &
+"$program" "$@" >stdout.txt 2>stderr.txt &
 pid=$!
-WID=$(timeout 10 xdotool search --sync --name '^window_fixture$' | head -n 1)
+WID=$(timeout 10 xdotool search --sync --name "^$title\$" | head -n 1)
 if [ -z "$WID" ]; then
   kill "$pid"
   echo "the window did not appear" >&2

@@ -88,6 +88,15 @@ class Fixture : public pc::Dos {
           regs.AX = 1;
           Intr(0x33, regs);
           break;
+        case 'h': {  // a bar in the colour of the hundredths the key was read at
+          uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;
+          GetTime(hour, minute, second, hundredths);
+          SetFillStyle(pc::SolidFill, hundredths % 16);
+          Bar(static_cast<int16_t>(key_bars * 20), kKeyBarY - 20,
+              static_cast<int16_t>(key_bars * 20 + 15), kKeyBarY - 5);
+          key_bars = (key_bars + 1) % 32;
+          break;
+        }
         case 'w':
           regs.AX = 4;
           regs.CX = 100;

@@ -50,6 +50,18 @@ inline int Shell(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs a program in a window on a fresh Xvfb display and plays the actions on it (see
+// drive_window.sh); the driver's own output goes to driver.log in `out`.
+inline int DriveWindow(const std::string& program, const std::string& title,
+                       const std::filesystem::path& out, const std::string& actions,
+                       const std::string& arguments = "") {
+  std::ofstream(out / "actions.sh", std::ios::binary) << actions;
+  return Shell("cd '" + out.string() + "' && timeout 120 xvfb-run -a -n " +
+               std::to_string(FreeServerNumber()) + " -s '-screen 0 1600x1200x24' " +
+               WINDOW_TEST_DIR "/drive_window.sh '" + program + "' '" + title + "' '" +
+               out.string() + "' actions.sh " + arguments + " >driver.log 2>&1");
+}
+
 inline std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};

@@ -61,13 +61,7 @@ class LiveWindow : public testing::Test {
     if (!missing_.empty()) return;
     out_ = FreshDir("live_window");
     fs::create_directories(out_ / "shots");
-    WriteFile(out_ / "actions.sh", kActions);
-    const std::string command = "cd '" + out_.string() + "' && timeout 90 xvfb-run -a -n " +
-                                std::to_string(FreeServerNumber()) +
-                                " -s '-screen 0 1600x1200x24' " +
-                                WINDOW_TEST_DIR "/drive_window.sh " WINDOW_FIXTURE " '" +
-                                out_.string() + "' actions.sh play >driver.log 2>&1";
-    driver_status_ = Shell(command);
+    driver_status_ = DriveWindow(WINDOW_FIXTURE, "window_fixture", out_, kActions, "play");
 
     std::string error;
     auto script = pc::headless::ParseScript(kScript, error);

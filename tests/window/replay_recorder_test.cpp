@@ -29,8 +29,9 @@ InputEvent Buttons(uint16_t b) {
   return e;
 }
 
-TEST(ReplayRecorder, WritesAPcrunScriptWithExactWaits) {
+TEST(ReplayRecorder, WritesAPcrunScriptWithExactWaitsFromTheFirstYield) {
   ReplayRecorder r({9, 5, 7, 3});
+  r.Begin(1'000'000);
   r.Input(1'234'567'891, Key(0));
   r.Input(1'234'567'891, Key(72));  // the same moment: no wait between
   r.Input(1'300'000'000, Move(17, 479));
@@ -38,7 +39,7 @@ TEST(ReplayRecorder, WritesAPcrunScriptWithExactWaits) {
   r.Input(2'300'000'001, Buttons(3));
   EXPECT_EQ(r.Script(),
             "clock 09:05:07.03\n"
-            "wait 1234.567891\n"
+            "wait 1233.567891\n"
             "key #0\n"
             "key #72\n"
             "wait 65.432109\n"
@@ -72,6 +73,8 @@ TEST(ReplayRecorder, ScriptParsesBackToTheSameInputAndTimes) {
 class PostingBackend final : public Backend {
  public:
   void Yield(Machine& m, Pause why, uint32_t) override {
+    if (!begun_) recorder.Begin(m.clock.Now());
+    begun_ = true;
     if (why == Pause::Tick) return;
     ++yields_;
     auto post = [&](const InputEvent& e) {
@@ -86,6 +89,9 @@ class PostingBackend final : public Backend {
     }
     if (yields_ == 301) post(Buttons(1));
     if (yields_ == 900) post(Key('p'));
+    for (int at : {1000, 1037, 1111, 1234, 1400}) {  // the colours of these depend on the moment
+      if (yields_ == at) post(Key('h'));
+    }
     if (yields_ == 1500) {
       shot = EncodePng(ComposeFrame(m));
       post(Key(27));
@@ -98,6 +104,7 @@ class PostingBackend final : public Backend {
   std::string shot;
 
  private:
+  bool begun_ = false;
   int yields_ = 0;
 };
 
