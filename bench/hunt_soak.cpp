@@ -1,0 +1,126 @@
+// A soak run of the game: more than two emulated hours of menu, hunts with mouse and keys, tallies
+// and credits visits, on one machine. It fails on any exit other than the script's close, and when
+// the heap at a 500 ms wait (the menu's passes and the hunts' intros) differs from the first such
+// wait, so every credits visit must give its blocks back.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+
+#include "hunt/game_program.h"
+#include "platform/headless/session.h"
+
+namespace {
+
+constexpr int64_t kSoakMs = 2 * 3600 * 1000 + 60'000;
+
+// One round from the start of a menu pass's wait: a hunt with shots by mouse and keys (the green
+// beam is spent after 20 rounds, the blue one lasts), its tally,
+// the credits opened by the tally's key, and back to the menu.
+std::string Round(int n) {
+  const auto at = [](int v, int lo, int hi) { return std::to_string(lo + v % (hi - lo)); };
+  std::string s = "key n\nuntil keywait\n";
+  for (int shot = 0; shot < 3; ++shot) {
+    const int v = n * 131 + shot * 71;
+    s += "mouse " + at(v * 7, 12, 631) + " " + at(v * 13, 12, 472) +
+         "\nbuttons 1\nuntil keywait\nbuttons 0\nuntil keywait\n";
+  }
+  s += "key up left m\nuntil keywait\nkey right space\nuntil keywait\nwait 6000\n";
+  s += "key esc\nuntil keywait\nkey c\nuntil delay 1000\nuntil keywait\n";
+  s += "mouse " + at(n * 37, 12, 570) + " " + at(n * 53, 12, 420) + "\nuntil keywait\n";
+  s += "key down\nuntil keywait\nkey esc\nuntil delay 500\n";
+  return s;
+}
+
+std::string SoakScript(int rounds) {
+  std::string s = "clock 09:15:42.00\nuntil delay 500\n";
+  for (int n = 0; n < rounds; ++n) s += Round(n);
+  return s + "close\n";
+}
+
+// The session plays the script; this host looks at the heap before each of its turns.
+class SoakHost final : public pc::Backend {
+ public:
+  explicit SoakHost(const pc::headless::Script& script)
+      : session_(SessionOptions(), script), machine_(Config(script), *this) {}
+
+  void Yield(pc::Machine& m, pc::Pause why, uint32_t ms) override {
+    if (why == pc::Pause::DelayBegins && ms == 500) {
+      if (!heap_at_menu) heap_at_menu = m.heap.Used();
+      if (m.heap.Used() != *heap_at_menu) heap_changed = true;
+    }
+    if (why == pc::Pause::DelayBegins && ms == 1000) ++mouse_reports;
+    session_.Yield(m, why, ms);
+  }
+  bool OpenDisplay(pc::Machine& m) override { return session_.OpenDisplay(m); }
+  void ToneChanged(int64_t, uint16_t) override {}
+
+  pc::Machine& machine() { return machine_; }
+  bool LimitReached() const { return session_.LimitReached(); }
+
+  std::optional<size_t> heap_at_menu;
+  bool heap_changed = false;
+  int mouse_reports = 0;  // start-up's and one a credits visit
+
+ private:
+  static pc::headless::Options SessionOptions() {
+    pc::headless::Options o;
+    o.limit_ms = kSoakMs + 3'600'000;
+    return o;
+  }
+  static pc::MachineConfig Config(const pc::headless::Script& script) {
+    pc::MachineConfig config;
+    config.program_name = "hunt";
+    config.dir = SOURCE_DIR "/game";
+    if (script.clock) config.start_time = *script.clock;
+    return config;
+  }
+
+  pc::headless::Session session_;
+  pc::Machine machine_;
+};
+
+void HuntSoak(benchmark::State& state) {
+  std::string error;
+  const std::optional<pc::headless::Script> script =
+      pc::headless::ParseScript(SoakScript(static_cast<int>(state.range(0))), error);
+  if (!script) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    SoakHost host(*script);
+    hunt::GameState last;
+    const int code = host.machine().Run([&](pc::Machine& m) {
+      hunt::Game game(m);
+      try {
+        game.Run();
+      } catch (const pc::ProgramExit&) {
+        last = game.state();
+        throw;
+      }
+    });
+    const double emulated_ms = static_cast<double>(host.machine().clock.Now()) / 1e6;
+    state.counters["emulated_hours"] = emulated_ms / 3.6e6;
+    state.counters["credits_visits"] = host.mouse_reports - 1;
+    state.counters["heap_bytes"] = static_cast<double>(host.machine().heap.Used());
+    state.counters["score"] = last.Score;
+    state.counters["blue_shots"] = last.BlueBeamShots;
+    if (code != 0 || host.LimitReached()) {
+      state.SkipWithError(("the game ended with " + std::to_string(code)).c_str());
+    } else if (host.heap_changed) {
+      state.SkipWithError("the heap at the menu moved");
+    } else if (emulated_ms < kSoakMs - 60'000) {
+      state.SkipWithError(
+          ("the run took only " + std::to_string(emulated_ms / 3.6e6) + " h").c_str());
+    } else if (last.BlueBeamReady == 0) {
+      state.SkipWithError("the blue beam was spent: the later hunts did not play");
+    }
+  }
+}
+// Rounds enough for two emulated hours.
+BENCHMARK(HuntSoak)->Arg(440)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
