@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "hunt/game_program.h"
 #include "hunt/startup.h"
@@ -98,7 +99,8 @@ HuntRun::HuntRun(std::string_view script, RunOptions options, Watch watch)
       game.Run();
     } catch (const pc::ProgramExit&) {
       host_->game = nullptr;
-      state_.emplace(game.state());
+      state_ = game.state();
+      ended_ = true;
       mouse_registers_ = game.mouse_registers();
       throw;
     }
@@ -109,12 +111,8 @@ HuntRun::HuntRun(std::string_view script, RunOptions options, Watch watch)
 HuntRun::~HuntRun() = default;
 
 const hunt::GameState& HuntRun::state() const {
-  static const hunt::GameState kNone;
-  if (!state_) {
-    ADD_FAILURE() << "the game did not run";
-    return kNone;
-  }
-  return *state_;
+  if (!ended_) ADD_FAILURE() << "the game did not run";
+  return state_;
 }
 
 std::string Press(std::string_view keys) {

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +47,8 @@ class HuntRun {
   class Host;
   std::unique_ptr<Host> host_;
   pc::Machine* machine_ = nullptr;
-  std::optional<hunt::GameState> state_;
+  hunt::GameState state_;
+  bool ended_ = false;  // the game ran and its state was kept
   pc::Registers mouse_registers_;
   int exit_code_ = -1;
   bool limit_reached_ = false;
