@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "hunt/game_program.h"
 
@@ -11,12 +12,12 @@ struct MenuItem {
   const char* rest;
   const char* whole;
   int16_t band_top, band_bottom;  // CrossY strictly between them highlights the item
-  Screen action;                  // where a click leads; Menu for none
+  std::optional<Screen> action;   // where a click leads; OPTIONS leads nowhere
 };
 
 constexpr std::array<MenuItem, 4> kItems{{
     {190, "N", "EW GAME", "NEW GAME", 170, 210, Screen::Hunt},
-    {265, "O", "PTIONS", "OPTIONS", 245, 285, Screen::Menu},
+    {265, "O", "PTIONS", "OPTIONS", 245, 285, std::nullopt},
     {330, "C", "REDIT", "CREDIT", 310, 350, Screen::Credits},
     {400, "E", "XIT", "EXIT", 380, 420, Screen::Closing},
 }};
@@ -90,7 +91,7 @@ Screen Game::RunMenu() {
       if (InMenuColumn != 1 || CrossY <= item.band_top || CrossY >= item.band_bottom) continue;
       SetColor(15);
       OutTextXY(500, item.y, item.whole);
-      if ((MouseRegs.BX == 1 || MouseRegs.BX == 2) && item.action != Screen::Menu) {
+      if ((MouseRegs.BX == 1 || MouseRegs.BX == 2) && item.action) {
         if (item.action == Screen::Hunt) {
           BlastRadius = 0;
           ClosingRadius = 0;
@@ -100,7 +101,7 @@ Screen Game::RunMenu() {
           EllipseColour = 0;
           ShownCount = 0;
         }
-        return item.action;
+        return *item.action;
       }
     }
 
