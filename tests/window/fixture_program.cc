@@ -32,7 +32,7 @@ class Fixture : public pc::Dos {
     }
     CloseGraph();
     WriteLn("bye");
-    Delay(300);
+    WriteLn(ReadKey());
   }
 
  private:

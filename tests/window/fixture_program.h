@@ -9,6 +9,7 @@ namespace window_fixture {
 enum class Mode {
   Play,   // polls the mouse and the keys and never waits; Escape ends it
   Delay,  // waits in a loop of Delay(10); Escape ends it
+          // (both then write "bye" on the text screen and end at the next key, writing its code)
   Tones,  // sounds 1000, 2000 and 1000 Hz for 300 ms each and ends
 };
 

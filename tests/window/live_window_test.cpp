@@ -16,8 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The run in the window: move the pointer, type, change the palette, show the driver's cursor,
-// move the driver's position, take a PrintScreen and a replay record, end with Escape.
+// The run in the window: move the pointer, type, change the palette, go full screen and back,
+// resize the window and back, show the driver's cursor, move the driver's position, take a
+// PrintScreen and a replay record, end with Escape, look at the text screen, end with a key.
 constexpr const char* kActions = R"(
 point 200 150
 settle
@@ -27,6 +28,11 @@ capture plain.png
 press p
 settle
 capture palette.png
+xdotool windowsize "$WID" 1000 600
+sleep 1
+capture resized.png
+xdotool windowsize "$WID" 1280 960
+sleep 1
 press c
 settle
 capture cursor.png
@@ -39,6 +45,13 @@ settle
 press F12
 settle
 press Escape
+settle
+capture text.png
+press alt+Return
+settle
+press alt+Return
+settle
+press q
 )";
 
 // The same input for the headless runner, with shots where the window was captured.
@@ -52,6 +65,9 @@ key p
 wait 100
 shot palette.png
 key esc
+wait 100
+shot text.png
+key q
 )";
 
 class LiveWindow : public testing::Test {
@@ -68,6 +84,7 @@ class LiveWindow : public testing::Test {
     ASSERT_TRUE(script) << error;
     pc::headless::Options options;
     options.shot_dir = out_ / "shots";
+    options.limit_ms = 60'000;
     pc::headless::Session session(options, *script);
     session.Run([](pc::Machine& m) { Main(m, Mode::Play); });
   }
@@ -119,6 +136,37 @@ TEST_F(LiveWindow, PaletteChangesShowAtOnce) {
   EXPECT_EQ(shot.At(60, 30), (std::array<uint8_t, 3>{0xAA, 0, 0}));  // colour 1 now shows red
 }
 
+// A resized window shows the same picture, scaled by a whole number or letterboxed at 4:3.
+TEST_F(LiveWindow, ResizedShowsTheSamePicture) {
+  const RgbPicture window = ReadPicture(out_ / "resized.png");
+  EXPECT_EQ(window.width, 1000);
+  ExpectSameColours(window, ReadPicture(out_ / "shots" / "palette.png"), KnownPoints());
+}
+
+// Alt+Enter is the window's own: the program's last ReadKey gets the q pressed after it.
+TEST_F(LiveWindow, AltEnterIsNotPassedOn) {
+  EXPECT_EQ(ReadFile(out_ / "stdout.txt"), "bye\n113\n");
+}
+
+// After CloseGraph the window shows the 80x25 text screen (640x400) in the same 4:3 place.
+TEST_F(LiveWindow, TextScreenShowsAfterTheGraphicsMode) {
+  const RgbPicture window = ReadPicture(out_ / "text.png");
+  const RgbPicture shot = ReadPicture(out_ / "shots" / "text.png");
+  ASSERT_GT(window.width, 0);
+  ASSERT_EQ(shot.height, 400);
+  const auto picture = pc::window::PictureRect(window.width, window.height);
+  int lit = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const int wx = picture.x + (2 * x + 1) * picture.w / (2 * shot.width);
+      const int wy = picture.y + (2 * y + 1) * picture.h / (2 * shot.height);
+      ASSERT_EQ(window.At(wx, wy), shot.At(x, y)) << "at " << x << "," << y;
+      if (shot.At(x, y) != std::array<uint8_t, 3>{0, 0, 0}) ++lit;
+    }
+  }
+  EXPECT_GT(lit, 20);  // "bye" is there
+}
+
 TEST_F(LiveWindow, DriverCursorIsDrawnOverThePictureNotIntoIt) {
   const RgbPicture window = ReadPicture(out_ / "cursor.png");
   const RgbPicture shot = ReadPicture(out_ / "shots" / "palette.png");
@@ -151,13 +199,14 @@ TEST_F(LiveWindow, ReplayRecordGivesThePrintScreenPicturePixelForPixel) {
   const size_t at = text.find(note);
   ASSERT_NE(at, std::string::npos) << text;
   text.replace(at, note.size(), "shot replayed.png");
-  // The record ends at F12; Escape ends the replay as it ended the run.
-  text += "wait 10\nkey esc\n";
+  // The record ends at F12; Escape and q end the replay as they ended the run.
+  text += "wait 10\nkey esc\nwait 10\nkey q\n";
   std::string error;
   auto script = pc::headless::ParseScript(text, error);
   ASSERT_TRUE(script) << error << "\n" << text;
   pc::headless::Options options;
   options.shot_dir = out_ / "replay";
+  options.limit_ms = 60'000;
   fs::create_directories(options.shot_dir);
   pc::headless::Session session(options, *script);
   EXPECT_EQ(session.Run([](pc::Machine& m) { Main(m, Mode::Play); }), 0);

@@ -96,6 +96,7 @@ class PostingBackend final : public Backend {
       shot = EncodePng(ComposeFrame(m));
       post(Key(27));
     }
+    if (yields_ == 1600) post(Key('q'));  // the key that ends the program on the text screen
   }
   bool OpenDisplay(Machine&) override { return true; }
   void ToneChanged(int64_t, uint16_t) override {}
@@ -123,6 +124,7 @@ TEST(ReplayRecorder, ReplayedHeadlessTheRecordGivesTheSameScreen) {
   ASSERT_TRUE(script) << error;
   headless::Options options;
   options.shot_dir = testing::TempDir();
+  options.limit_ms = 60'000;
   headless::Session session(options, *script);
   EXPECT_EQ(session.Run([](Machine& m) { window_fixture::Main(m, window_fixture::Mode::Play); }),
             0);
