@@ -1,7 +1,7 @@
 #include "platform/window/window_backend.h"
 
 #include <algorithm>
-#include <cstring>
+#include <exception>
 #include <fstream>
 #include <thread>
 
@@ -75,6 +75,12 @@ void WindowBackend::Yield(Machine& machine, Pause why, uint32_t) {
     next_pump_ns_ = now + kPumpIntervalNs;
     Pump(machine);
   }
+  if (closing_) {
+    // Closing the window ends the program at once from any wait; a clean-up that waits while the
+    // program is already ending runs on unpaced instead of ending it a second time.
+    if (std::uncaught_exceptions() == 0) throw ProgramExit{0};
+    return;
+  }
   // Input goes in at yields where the machine takes it, never twice on one emulated moment, so a
   // replay that posts it at the first yield at or after that moment hands it over at the same one.
   if (why != Pause::Tick) {
@@ -91,7 +97,7 @@ void WindowBackend::SleepOffLead(Machine& machine) {
   for (;;) {
     const int64_t now = HostNow();
     const int64_t lead = pacer_.Lead(machine.clock.Now(), now);
-    if (lead <= 0 || !queue_.empty()) break;
+    if (lead <= 0 || !queue_.empty() || closing_) break;
     PresentIfDue(machine, now);
     const int64_t slice = std::max<int64_t>(0, std::min(lead, next_frame_ns_ - HostNow()));
     SDL_Event event;
@@ -121,9 +127,10 @@ void WindowBackend::Pump(Machine& machine) {
 void WindowBackend::Handle(Machine& machine, const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      throw ProgramExit{0};
+      closing_ = true;
+      break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw ProgramExit{0};
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closing_ = true;
       redraw_ = true;
       break;
     case SDL_KEYDOWN:
@@ -167,7 +174,6 @@ void WindowBackend::HandleKey(Machine& machine, const SDL_KeyboardEvent& key) {
   if ((key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
       (key.keysym.mod & KMOD_ALT) != 0) {
     if (first) ToggleFullscreen();
-    drop_text_ = true;
     return;
   }
   if (key.keysym.sym == SDLK_PRINTSCREEN) {

@@ -85,6 +85,7 @@ class WindowBackend final : public Backend {
   int64_t next_frame_ns_ = 0;
   int64_t next_pump_ns_ = 0;
   bool redraw_ = true;
+  bool closing_ = false;  // the window was closed: the program ends at the next yield
 
   // What the last presented frame was made from, to skip frames that would show nothing new.
   std::array<uint8_t, kScreenWidth * kScreenHeight> seen_pixels_{};

@@ -1,0 +1,86 @@
+// The window backend without a window: SDL's event queue fed by hand, a machine run on it.
+#include "platform/window/window_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "platform/dos.h"
+
+namespace pc::window {
+namespace {
+
+class Program : public Dos {
+ public:
+  explicit Program(Machine& m) : Dos(m) {}
+  using Dos::Delay;
+  using Dos::KeyPressed;
+  using Dos::ReadKey;
+};
+
+class WindowBackendTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+  void TearDown() override { SDL_Quit(); }
+
+  static void PushKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+  }
+  static void PushText(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+    SDL_PushEvent(&e);
+  }
+
+  // Runs a program on a window backend that has no window; gives its exit code.
+  static int Run(const std::function<void(Machine&)>& program) {
+    WindowBackend backend("test", false, {12, 0, 0, 0});
+    Machine machine(MachineConfig{}, backend);
+    return machine.Run(program);
+  }
+};
+
+TEST_F(WindowBackendTest, KeysTypedDuringADelayAreBufferedAsPcCodes) {
+  PushKey(SDLK_UP);
+  PushText("\xC3\xA9");             // é
+  PushKey(SDLK_RETURN, KMOD_LALT);  // the window's own: not passed on
+  PushKey(SDLK_d, KMOD_LALT);
+  PushText("d");  // the text of Alt+D is not a character
+  PushKey(SDLK_ESCAPE);
+  std::vector<uint8_t> codes;
+  Run([&](Machine& m) {
+    Program p(m);
+    p.Delay(20);
+    while (p.KeyPressed()) codes.push_back(p.ReadKey());
+  });
+  EXPECT_EQ(codes, (std::vector<uint8_t>{0, 72, 0x82, 0, 32, 27}));
+}
+
+TEST_F(WindowBackendTest, ClosingEndsTheProgramFromAWaitWithZero) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run([](Machine& m) {
+              Program(m).Delay(60'000);
+              m.Halt(5);
+            }),
+            0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST_F(WindowBackendTest, ADelayLastsItsRealMilliseconds) {
+  const auto start = std::chrono::steady_clock::now();
+  Run([](Machine& m) { Program(m).Delay(300); });
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(295));
+}
+
+}  // namespace
+}  // namespace pc::window
