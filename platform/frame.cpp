@@ -32,7 +32,7 @@ Frame TextFrame(const Console& console) {
   frame.width = Console::kColumns * kCellWidth;
   frame.height = Console::kRows * kCellHeight;
   frame.index.assign(static_cast<size_t>(frame.width) * frame.height, 0);
-  for (uint8_t c = 0; c < 16; ++c) frame.colours[c] = ToRgb8(EgaColour(kDefaultPalette[c]));
+  frame.colours = DefaultColours();
   const auto& cells = console.TextScreen();
   for (int row = 0; row < Console::kRows; ++row) {
     for (int column = 0; column < Console::kColumns; ++column) {
@@ -110,6 +110,12 @@ std::string StoredZlib(std::string_view raw) {
 }
 
 }  // namespace
+
+std::array<Rgb8, 16> DefaultColours() {
+  std::array<Rgb8, 16> colours;
+  for (uint8_t c = 0; c < 16; ++c) colours[c] = ToRgb8(EgaColour(kDefaultPalette[c]));
+  return colours;
+}
 
 Frame ComposeFrame(const Machine& machine) {
   if (machine.graph.IsOpen()) return GraphicsFrame(machine.video);

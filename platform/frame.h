@@ -26,6 +26,9 @@ struct Frame {
 
 Frame ComposeFrame(const Machine& machine);
 
+// The sixteen colours a VGA shows by default, in 8-bit components.
+std::array<Rgb8, 16> DefaultColours();
+
 // An 8-bit indexed PNG of the frame: pixel values are the indices, the palette their colours.
 std::string EncodePng(const Frame& frame);
 bool WritePng(const Frame& frame, const std::filesystem::path& file);

@@ -20,22 +20,7 @@ namespace {
 using Palette = std::array<pc::Rgb8, 16>;
 
 // The standard VGA colours, black all zero, so that black is the pictures' key colour.
-constexpr Palette kStandardPalette{{{0, 0, 0},
-                                    {0, 0, 170},
-                                    {0, 170, 0},
-                                    {0, 170, 170},
-                                    {170, 0, 0},
-                                    {170, 0, 170},
-                                    {170, 85, 0},
-                                    {170, 170, 170},
-                                    {85, 85, 85},
-                                    {85, 85, 255},
-                                    {85, 255, 85},
-                                    {85, 255, 255},
-                                    {255, 85, 85},
-                                    {255, 85, 255},
-                                    {255, 255, 85},
-                                    {255, 255, 255}}};
+const Palette kStandardPalette = pc::DefaultColours();
 
 // The title's own colours: night blues, a fire ramp for the word, and the panel's cyans and white
 // kept as they are, since the mouse report is drawn in this palette.

@@ -9,6 +9,7 @@
 
 #include "hunt/game_program.h"
 #include "hunt/startup.h"
+#include "platform/frame.h"
 
 namespace hunt_test {
 namespace {
@@ -23,22 +24,7 @@ pc::headless::Script Parse(std::string_view text) {
   return *script;
 }
 
-constexpr std::array<std::array<uint8_t, 3>, 16> kStandardRgb{{{0, 0, 0},
-                                                               {0, 0, 170},
-                                                               {0, 170, 0},
-                                                               {0, 170, 170},
-                                                               {170, 0, 0},
-                                                               {170, 0, 170},
-                                                               {170, 85, 0},
-                                                               {170, 170, 170},
-                                                               {85, 85, 85},
-                                                               {85, 85, 255},
-                                                               {85, 255, 85},
-                                                               {85, 255, 255},
-                                                               {255, 85, 85},
-                                                               {255, 85, 255},
-                                                               {255, 255, 85},
-                                                               {255, 255, 255}}};
+const std::array<pc::Rgb8, 16> kStandardRgb = pc::DefaultColours();
 
 void PutField(std::vector<uint8_t>& b, size_t at, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) b[at + static_cast<size_t>(i)] = (value >> (8 * i)) & 0xFF;
@@ -175,9 +161,9 @@ void WritePicture(const std::filesystem::path& file, int width, int height, uint
   PutField(b, 26, 1, 2);
   PutField(b, 28, 4, 2);
   for (size_t i = 0; i < 16; ++i) {
-    b[54 + 4 * i] = kStandardRgb[i][2];
-    b[55 + 4 * i] = kStandardRgb[i][1];
-    b[56 + 4 * i] = kStandardRgb[i][0];
+    b[54 + 4 * i] = kStandardRgb[i].b;
+    b[55 + 4 * i] = kStandardRgb[i].g;
+    b[56 + 4 * i] = kStandardRgb[i].r;
   }
   for (size_t i = 118; i < b.size(); ++i) b[i] = static_cast<uint8_t>(colour << 4 | colour);
   std::ofstream out(file, std::ios::binary);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hunt/bitmap.h"
+#include "platform/frame.h"
 #include "test_machine.h"
 
 namespace hunt_modules {
@@ -21,22 +22,7 @@ struct PictureCase {
   bool standard_palette;
 };
 
-constexpr std::array<std::array<uint8_t, 3>, 16> kStandardRgb{{{0, 0, 0},
-                                                               {0, 0, 170},
-                                                               {0, 170, 0},
-                                                               {0, 170, 170},
-                                                               {170, 0, 0},
-                                                               {170, 0, 170},
-                                                               {170, 85, 0},
-                                                               {170, 170, 170},
-                                                               {85, 85, 85},
-                                                               {85, 85, 255},
-                                                               {85, 255, 85},
-                                                               {85, 255, 255},
-                                                               {255, 85, 85},
-                                                               {255, 85, 255},
-                                                               {255, 255, 85},
-                                                               {255, 255, 255}}};
+const std::array<pc::Rgb8, 16> kStandardRgb = pc::DefaultColours();
 
 uint32_t Field(const std::vector<uint8_t>& b, size_t at, int bytes) {
   uint32_t v = 0;
@@ -69,9 +55,9 @@ TEST(GamePictures, PaintPixelForPixelWithoutAMessage) {
     if (c.standard_palette) {
       for (size_t i = 0; i < 16; ++i) {
         const size_t at = 54 + 4 * i;
-        EXPECT_EQ(bytes[at + 2], kStandardRgb[i][0]) << c.name << " colour " << i;
-        EXPECT_EQ(bytes[at + 1], kStandardRgb[i][1]) << c.name << " colour " << i;
-        EXPECT_EQ(bytes[at], kStandardRgb[i][2]) << c.name << " colour " << i;
+        EXPECT_EQ(bytes[at + 2], kStandardRgb[i].r) << c.name << " colour " << i;
+        EXPECT_EQ(bytes[at + 1], kStandardRgb[i].g) << c.name << " colour " << i;
+        EXPECT_EQ(bytes[at], kStandardRgb[i].b) << c.name << " colour " << i;
         EXPECT_EQ(bytes[at + 3], 0) << c.name << " colour " << i;
       }
     }
