@@ -15,7 +15,10 @@ struct Outcome {
 };
 
 Outcome RunPcrun(const std::string& arguments, const std::string& script) {
-  const std::string script_file = testing::TempDir() + "aim-pcrun-script.txt";
+  // One file a test: ctest runs the tests side by side.
+  const std::string script_file = testing::TempDir() + "aim-pcrun-" +
+                                  testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                  ".txt";
   std::ofstream(script_file) << script;
   const std::string command =
       std::string(PCRUN) + " aim --script " + script_file + " " + arguments + " 2>/dev/null";
