@@ -38,6 +38,8 @@ measure() {
     after=$(ticks)
     end=$(date +%s.%N)
     xdotool key Escape
+    sleep 0.5
+    xdotool key q
     timeout 10 tail --pid="$pid" -f /dev/null || kill "$pid"
     echo "$before $after $start $end $(getconf CLK_TCK)" >"$out/cpu"
   ' _ "$FIXTURE" "$mode" "$out" "$moving"

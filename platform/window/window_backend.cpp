@@ -16,7 +16,7 @@ namespace {
 
 // The machine may run this far ahead of the host before the host sleeps: a Delay loop wakes the
 // host once in this time.
-constexpr int64_t kSlackNs = 4'000'000;
+constexpr int64_t kSlackNs = 8'000'000;
 // Events are read at most this often while the program runs without sleeping; a sleep wakes at
 // once on an event.
 constexpr int64_t kPumpIntervalNs = 4'000'000;
