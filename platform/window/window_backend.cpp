@@ -75,29 +75,34 @@ void WindowBackend::Yield(Machine& machine, Pause why, uint32_t) {
     next_pump_ns_ = now + kPumpIntervalNs;
     Pump(machine);
   }
-  if (closing_) {
-    // Closing the window ends the program at once from any wait; a clean-up that waits while the
-    // program is already ending runs on unpaced instead of ending it a second time.
-    if (std::uncaught_exceptions() == 0) throw ProgramExit{0};
-    return;
-  }
+  if (Closed()) return;
+  PresentIfDue(machine, now);
+  const bool takes_input = why != Pause::Tick;
+  if (pacer_.Lead(machine.clock.Now(), now) > kSlackNs) SleepOffLead(machine, takes_input);
+  if (Closed()) return;
   // Input goes in at yields where the machine takes it, never twice on one emulated moment, so a
   // replay that posts it at the first yield at or after that moment hands it over at the same one.
-  if (why != Pause::Tick) {
+  if (takes_input) {
     FollowDriver(machine);
     if (machine.clock.Now() > last_post_ns_) PostQueued(machine);
   }
-  PresentIfDue(machine, now);
-  if (pacer_.Lead(machine.clock.Now(), now) > kSlackNs) SleepOffLead(machine);
 }
 
-// Sleeps until the host has caught up, presenting frames as they fall due. Input that arrives
-// meanwhile ends the sleep, so that the program takes it at once.
-void WindowBackend::SleepOffLead(Machine& machine) {
+// Closing the window ends the program at once from any wait; a clean-up that waits while the
+// program is already ending runs on unpaced instead of ending it a second time.
+bool WindowBackend::Closed() const {
+  if (!closing_) return false;
+  if (std::uncaught_exceptions() == 0) throw ProgramExit{0};
+  return true;
+}
+
+// Sleeps until the host has caught up, presenting frames as they fall due. At a yield that takes
+// input, input arriving meanwhile ends the sleep, so that the program gets it at once.
+void WindowBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
   for (;;) {
     const int64_t now = HostNow();
     const int64_t lead = pacer_.Lead(machine.clock.Now(), now);
-    if (lead <= 0 || !queue_.empty() || closing_) break;
+    if (lead <= 0 || (wake_on_input && !queue_.empty()) || closing_) break;
     PresentIfDue(machine, now);
     const int64_t slice = std::max<int64_t>(0, std::min(lead, next_frame_ns_ - HostNow()));
     SDL_Event event;

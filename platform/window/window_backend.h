@@ -60,7 +60,8 @@ class WindowBackend final : public Backend {
   void Queue(const InputEvent& event);
   void PostQueued(Machine& machine);
   void FollowDriver(Machine& machine);
-  void SleepOffLead(Machine& machine);
+  bool Closed() const;
+  void SleepOffLead(Machine& machine, bool wake_on_input);
   void PresentIfDue(Machine& machine, int64_t now);
   bool PictureChanged(const Machine& machine);
   void Present(const Machine& machine);

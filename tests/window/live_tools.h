@@ -22,7 +22,7 @@ inline bool HaveTool(const std::string& name) {
 // The tools missing for the tests that drive a window under Xvfb, or empty.
 inline std::string MissingXvfbTools() {
   std::string missing;
-  for (const char* tool : {"xvfb-run", "Xvfb", "xdotool", "import", "convert"}) {
+  for (const char* tool : {"xvfb-run", "Xvfb", "xdotool", "import", "convert", "identify"}) {
     if (!HaveTool(tool)) missing += std::string(missing.empty() ? "" : ", ") + tool;
   }
   return missing;
