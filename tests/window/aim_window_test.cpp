@@ -41,6 +41,13 @@ class AimWindow : public testing::Test {
     driver_status_ = DriveWindow(AIM_PROGRAM, "aim", out_, kActions);
   }
 
+  // The captures are large: kept only when something failed, to look at.
+  static void TearDownTestSuite() {
+    if (!out_.empty() && !testing::UnitTest::GetInstance()->current_test_suite()->Failed()) {
+      fs::remove_all(out_);
+    }
+  }
+
   void SetUp() override {
     if (!missing_.empty()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing_;
     ASSERT_EQ(driver_status_, 0) << ReadFile(out_ / "driver.log");

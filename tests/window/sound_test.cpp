@@ -93,6 +93,7 @@ TEST(Sound, TonesSoundInOrderForTheirRealTime) {
     // buffer), so its files hold some 6 % more samples than real time.
     EXPECT_NEAR(tones[i].ms, 310, 40) << "heard:" << heard;
   }
+  if (!HasFailure()) fs::remove_all(out);
 }
 
 }  // namespace
