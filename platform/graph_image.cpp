@@ -2,7 +2,10 @@
 // row four bit planes (colour bit 0 first) of ceil(width / 8) bytes, the leftmost pixel in the high
 // bit.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/graph.h"
 #include "platform/machine.h"
@@ -17,6 +20,26 @@ constexpr int64_t kMaxBlock = 65535;
 int64_t BlockBytes(int64_t width, int64_t height) {
   return kHeaderBytes + 4 * ((width + 7) / 8) * height;
 }
+
+// Eight pixels are handled at once as a 64-bit word, pixel k (from the left) in its byte k.
+constexpr uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0FULL;
+static_assert(std::endian::native == std::endian::little);
+
+// The plane byte of eight pixels: bit `plane` of pixel k becomes bit 7 - k. The multiplication
+// moves each byte's low bit to its place in the top byte without carries.
+uint8_t PlaneByte(uint64_t eight, int plane) {
+  return static_cast<uint8_t>(
+      (((eight >> plane) & 0x0101010101010101ULL) * 0x8040201008040201ULL) >> 56);
+}
+
+// Each plane byte spread out: bit 7 - k of the index in the low bit of byte k.
+constexpr std::array<uint64_t, 256> kSpread = [] {
+  std::array<uint64_t, 256> table{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int k = 0; k < 8; ++k) table[bits] |= uint64_t{(bits >> (7 - k)) & 1u} << (8 * k);
+  }
+  return table;
+}();
 
 uint16_t Word(std::span<const uint8_t> block, size_t at) {
   return static_cast<uint16_t>(block[at] | (block[at + 1] << 8));
@@ -51,14 +74,26 @@ void Graph::GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2, std::span<u
   };
   put_word(0, width - 1);
   put_word(2, height - 1);
+  const uint8_t* const pixels = m_.video.pixels.data();
   for (int64_t r = 0; r < height; ++r) {
-    for (int64_t c = 0; c < width; ++c) {
-      const int64_t x = left + c, y = top + r;
-      if (!raster::Canvas::OnScreen(x, y)) continue;
-      const uint8_t colour = m_.video.Pixel(static_cast<int>(x), static_cast<int>(y));
-      const auto bit = static_cast<uint8_t>(0x80 >> (c & 7));
+    const int64_t y = top + r;
+    if (y < 0 || y >= kScreenHeight) continue;
+    uint8_t* const planes = block.data() + kHeaderBytes + r * 4 * row_bytes;
+    for (int64_t byte = 0; byte < row_bytes; ++byte) {
+      const int64_t x = left + byte * 8;
+      const int64_t count = std::min<int64_t>(8, width - byte * 8);
+      uint64_t eight = 0;  // pixel k in byte k; those off the screen or past the width stay 0
+      if (count == 8 && x >= 0 && x + 8 <= kScreenWidth) {
+        std::memcpy(&eight, pixels + y * kScreenWidth + x, 8);
+      } else {
+        for (int64_t k = 0; k < count; ++k) {
+          if (raster::Canvas::OnScreen(x + k, y)) {
+            eight |= uint64_t{pixels[y * kScreenWidth + x + k]} << (8 * k);
+          }
+        }
+      }
       for (int plane = 0; plane < 4; ++plane) {
-        if ((colour >> plane) & 1) block[kHeaderBytes + (r * 4 + plane) * row_bytes + c / 8] |= bit;
+        planes[plane * row_bytes + byte] = PlaneByte(eight, plane);
       }
     }
   }
@@ -81,15 +116,18 @@ void Graph::PutImage(int16_t x, int16_t y, std::span<const uint8_t> block, int16
   }
   // Rows below the screen's last are cut off.
   const int64_t rows = std::min(height, max_y - y + 1);
+  uint8_t* const pixels = m_.video.pixels.data();
   for (int64_t r = 0; r < rows; ++r) {
-    for (int64_t c = 0; c < width; ++c) {
-      const auto bit = static_cast<uint8_t>(0x80 >> (c & 7));
-      uint8_t colour = 0;
+    const uint8_t* const planes = block.data() + kHeaderBytes + r * 4 * row_bytes;
+    uint8_t* const row = pixels + (y + r) * kScreenWidth + x;
+    for (int64_t byte = 0; byte < row_bytes; ++byte) {
+      const auto count = static_cast<size_t>(std::min<int64_t>(8, width - byte * 8));
+      uint64_t colour = 0;
       for (int plane = 0; plane < 4; ++plane) {
-        if (block[kHeaderBytes + (r * 4 + plane) * row_bytes + c / 8] & bit) colour |= 1 << plane;
+        colour |= kSpread[planes[plane * row_bytes + byte]] << plane;
       }
-      const int px = static_cast<int>(x + c), py = static_cast<int>(y + r);
-      const uint8_t old = m_.video.Pixel(px, py);
+      uint64_t old = 0;
+      std::memcpy(&old, row + byte * 8, count);
       switch (mode) {
         case XORPut:
           colour ^= old;
@@ -101,12 +139,13 @@ void Graph::PutImage(int16_t x, int16_t y, std::span<const uint8_t> block, int16
           colour &= old;
           break;
         case NotPut:
-          colour = ~colour & 15;
+          colour = ~colour;
           break;
         default:
           break;
       }
-      m_.video.SetPixel(px, py, colour);
+      colour &= kLowNibbles;
+      std::memcpy(row + byte * 8, &colour, count);
     }
   }
   m_.Spend(cost::kCall + cost::kImageCall + rows * width * cost::kImagePixel);
