@@ -48,8 +48,8 @@ struct ProgramExit {
 struct InputEvent {
   enum class Kind { Key, MouseMove, MouseButtons };
   Kind kind = Kind::Key;
-  uint8_t code = 0;   // Key: one key code
-  int x = 0, y = 0;   // MouseMove: screen point
+  uint8_t code = 0;  // Key: one key code
+  int x = 0, y = 0;  // MouseMove: screen point
   uint16_t buttons = 0;
 };
 
