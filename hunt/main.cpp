@@ -2,4 +2,6 @@
 #include "hunt/game.h"
 #include "platform/window/window.h"
 
-int main() { return pc::window::RunInWindow("hunt", hunt::Main); }
+int main() {
+  return pc::window::RunInWindow("hunt", hunt::Main);
+}
