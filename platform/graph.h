@@ -38,9 +38,12 @@ class Graph {
   uint16_t GetMaxColor();
 
   // Drawing state.
+  // ChargeCall spelled out so that the colour's store comes after the clock's: in the programs'
+  // busy loops that order measured faster.
   void SetColor(uint16_t colour) {
-    state_.colour = colour;
-    ChargeCall(cost::kCall);
+    clock_.Advance(cost::kCall);
+    colour_ = colour;
+    if (clock_.Now() >= tick_check_ns_) CheckTick();
   }
   void SetBkColor(uint16_t colour);
   void SetFillStyle(uint16_t pattern, uint16_t colour);
@@ -89,7 +92,10 @@ class Graph {
     int16_t cp_x = 0, cp_y = 0;
     std::array<int16_t, 16> palette{};  // the palette as SetPalette last set it
   };
-  const State& state() const { return state_; }
+  const State& state() const {
+    state_.colour = static_cast<uint16_t>(colour_);
+    return state_;
+  }
 
  private:
   // The programs count their busy loops in SetColor calls (5001 a row of a wipe), so the cheapest
@@ -105,7 +111,7 @@ class Graph {
   void RestoreDefaults();
   void OpenMode();
   // The drawing colour as the hardware takes it: its low 4 bits.
-  uint8_t DrawColour() const { return state_.colour & 15; }
+  uint8_t DrawColour() const { return colour_ & 15; }
   raster::Pen LinePen() const;     // straight lines: pattern, thickness, write mode
   raster::Pen OutlinePen() const;  // circle and ellipse outlines: thickness only
   raster::Brush FillBrush() const;
@@ -113,7 +119,10 @@ class Graph {
   Machine& m_;
   Clock& clock_;
   int64_t tick_check_ns_ = 0;  // when ChargeCall next lets the machine look for its tick
-  State state_;
+  // The drawing colour lives here, not in state_ (which state() brings up to date): in the
+  // programs' SetColor loops a 16-bit store of it cost as much again as the whole call.
+  uint32_t colour_ = State{}.colour;
+  mutable State state_;
   bool open_ = false;
   bool driver_registered_ = false;
   bool font_registered_ = false;

@@ -117,6 +117,7 @@ void Graph::OpenMode() {
 
 void Graph::RestoreDefaults() {
   state_ = State{};
+  colour_ = state_.colour;
   for (size_t i = 0; i < state_.palette.size(); ++i) state_.palette[i] = kDefaultPalette[i];
 }
 
