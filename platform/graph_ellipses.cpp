@@ -84,50 +84,22 @@ bool Arc::Contains(double degrees) const {
   return from_start <= span + 1e-9;
 }
 
-void DrawEllipse(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry, const Arc& arc,
-                 const Pen& pen) {
-  const int64_t reach = pen.thick ? 1 : 0;
-  if (OutlineUnseen(cx, cy, rx, ry, reach)) return;
-  // Written to video memory directly, with the counts kept here, for speed.
-  uint8_t* const pixels = canvas.video().pixels.data();
-  const uint8_t colour = pen.colour;  // copied: a byte written to video memory might alias it
+namespace {
+
+// An outline written to video memory directly, with the counts kept here, for speed. The colour is
+// copied, and the drawing functions take and return it by value: a byte written to video memory
+// might otherwise alias them.
+struct Outline {
+  uint8_t* pixels;
+  uint8_t colour;
+  int64_t reach;
   int64_t on_screen = 0, off_screen = 0;
-  const bool inside = cx - rx - reach >= 0 && cx + rx + reach < kScreenWidth &&
-                      cy - ry - reach >= 0 && cy + ry + reach < kScreenHeight;
-  if (inside && arc.full) {
-    // The common case, kept tight: the whole outline on the screen, no pixel needs a test.
-    uint8_t* const centre = pixels + cy * kScreenWidth + cx;
-    Quadrant(rx, ry, [&](int64_t x, int64_t y, bool widen_vertically) {
-      const int64_t across = widen_vertically ? kScreenWidth : 1;
-      const auto put = [&](uint8_t* at) {
-        at[0] = colour;
-        if (reach != 0) {
-          at[-across] = colour;
-          at[across] = colour;
-        }
-        on_screen += 2 * reach + 1;
-      };
-      uint8_t* const above = centre - y * kScreenWidth;
-      uint8_t* const below = centre + y * kScreenWidth;
-      put(above + x);
-      if (x != 0) put(above - x);
-      if (y != 0) put(below + x);
-      if (x != 0 && y != 0) put(below - x);
-    });
-    canvas.Count(on_screen, 0);
-    return;
-  }
-  const auto plot = [&](int64_t x, int64_t y, bool widen_vertically) {
+
+  // The pen at (x, y), 3 pixels across the curve when thick, clipped pixel by pixel.
+  void Plot(int64_t x, int64_t y, bool widen_vertically) {
     const int64_t dx = widen_vertically ? 0 : reach, dy = widen_vertically ? reach : 0;
     if (Canvas::OnScreen(x - dx, y - dy) && Canvas::OnScreen(x + dx, y + dy)) {
-      uint8_t* const at = pixels + y * kScreenWidth + x;
-      const int64_t across = widen_vertically ? kScreenWidth : 1;
-      at[0] = colour;
-      if (reach != 0) {
-        at[-across] = colour;
-        at[across] = colour;
-      }
-      on_screen += 2 * reach + 1;
+      Put(pixels + y * kScreenWidth + x, widen_vertically ? kScreenWidth : 1);
       return;
     }
     for (int64_t k = -reach; k <= reach; ++k) {
@@ -139,7 +111,62 @@ void DrawEllipse(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
       ++on_screen;
       pixels[py * kScreenWidth + px] = colour;
     }
-  };
+  }
+  // The pen at `at`, all of it on the screen.
+  void Put(uint8_t* at, int64_t across) {
+    at[0] = colour;
+    if (reach != 0) {
+      at[-across] = colour;
+      at[across] = colour;
+    }
+    on_screen += 2 * reach + 1;
+  }
+  bool PenUnseen(int64_t px, int64_t py) const {
+    return px + reach < 0 || px - reach >= kScreenWidth || py + reach < 0 ||
+           py - reach >= kScreenHeight;
+  }
+};
+
+// The common case, kept tight: the whole outline on the screen, no pixel needs a test.
+Outline FullInside(Outline out, int64_t cx, int64_t cy, int64_t rx, int64_t ry) {
+  uint8_t* const centre = out.pixels + cy * kScreenWidth + cx;
+  Quadrant(rx, ry, [&](int64_t x, int64_t y, bool widen_vertically) {
+    const int64_t across = widen_vertically ? kScreenWidth : 1;
+    uint8_t* const above = centre - y * kScreenWidth;
+    uint8_t* const below = centre + y * kScreenWidth;
+    out.Put(above + x, across);
+    if (x != 0) out.Put(above - x, across);
+    if (y != 0) out.Put(below + x, across);
+    if (x != 0 && y != 0) out.Put(below - x, across);
+  });
+  return out;
+}
+
+// A whole outline that the screen cuts: most of its points need only two compares to show that
+// all of the pen is on the screen.
+Outline FullClipped(Outline out, int64_t cx, int64_t cy, int64_t rx, int64_t ry) {
+  Quadrant(rx, ry, [&](int64_t x, int64_t y, bool widen_vertically) {
+    const int64_t dx = widen_vertically ? 0 : out.reach, dy = widen_vertically ? out.reach : 0;
+    const int64_t across = widen_vertically ? kScreenWidth : 1;
+    const auto mirror = [&](int64_t px, int64_t py) {
+      if (static_cast<uint64_t>(px - dx) < static_cast<uint64_t>(kScreenWidth - 2 * dx) &&
+          static_cast<uint64_t>(py - dy) < static_cast<uint64_t>(kScreenHeight - 2 * dy)) {
+        out.Put(out.pixels + py * kScreenWidth + px, across);
+      } else if (out.PenUnseen(px, py)) {
+        out.off_screen += 2 * out.reach + 1;
+      } else {
+        out.Plot(px, py, widen_vertically);
+      }
+    };
+    mirror(cx + x, cy - y);
+    if (x != 0) mirror(cx - x, cy - y);
+    if (y != 0) mirror(cx + x, cy + y);
+    if (x != 0 && y != 0) mirror(cx - x, cy + y);
+  });
+  return out;
+}
+
+Outline PartOfOutline(Outline out, int64_t cx, int64_t cy, int64_t rx, int64_t ry, const Arc& arc) {
   Quadrant(rx, ry, [&](int64_t x, int64_t y, bool widen_vertically) {
     // (x, y) with y upwards; the mirror images, each once where x or y is 0.
     for (const int64_t sx : {1, -1}) {
@@ -147,25 +174,41 @@ void DrawEllipse(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
       for (const int64_t sy : {1, -1}) {
         if (sy < 0 && y == 0) continue;
         const int64_t px = cx + sx * x, py = cy - sy * y;
-        if (px + reach < 0 || px - reach >= kScreenWidth || py + reach < 0 ||
-            py - reach >= kScreenHeight) {
-          off_screen += 2 * reach + 1;  // no need to know its angle
+        if (out.PenUnseen(px, py)) {
+          out.off_screen += 2 * out.reach + 1;  // no need to know its angle
           continue;
         }
-        if (!arc.full) {
-          // The angle of the point on the circle the ellipse is stretched from.
-          const bool flat = rx == 0 || ry == 0;
-          const double up = static_cast<double>(sy * y) * static_cast<double>(flat ? 1 : rx);
-          const double right = static_cast<double>(sx * x) * static_cast<double>(flat ? 1 : ry);
-          double degrees = std::atan2(up, right) * 180.0 / std::numbers::pi;
-          if (degrees < 0) degrees += 360.0;
-          if (!arc.Contains(degrees)) continue;
-        }
-        plot(px, py, widen_vertically);
+        // The angle of the point on the circle the ellipse is stretched from.
+        const bool flat = rx == 0 || ry == 0;
+        const double up = static_cast<double>(sy * y) * static_cast<double>(flat ? 1 : rx);
+        const double right = static_cast<double>(sx * x) * static_cast<double>(flat ? 1 : ry);
+        double degrees = std::atan2(up, right) * 180.0 / std::numbers::pi;
+        if (degrees < 0) degrees += 360.0;
+        if (!arc.Contains(degrees)) continue;
+        out.Plot(px, py, widen_vertically);
       }
     }
   });
-  canvas.Count(on_screen, off_screen);
+  return out;
+}
+
+}  // namespace
+
+void DrawEllipse(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry, const Arc& arc,
+                 const Pen& pen) {
+  const int64_t reach = pen.thick ? 1 : 0;
+  if (OutlineUnseen(cx, cy, rx, ry, reach)) return;
+  Outline out{canvas.video().pixels.data(), pen.colour, reach};
+  const bool inside = cx - rx - reach >= 0 && cx + rx + reach < kScreenWidth &&
+                      cy - ry - reach >= 0 && cy + ry + reach < kScreenHeight;
+  if (!arc.full) {
+    out = PartOfOutline(out, cx, cy, rx, ry, arc);
+  } else if (inside) {
+    out = FullInside(out, cx, cy, rx, ry);
+  } else {
+    out = FullClipped(out, cx, cy, rx, ry);
+  }
+  canvas.Count(out.on_screen, out.off_screen);
 }
 
 void FillEllipseInside(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
