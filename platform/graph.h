@@ -92,9 +92,10 @@ class Graph {
     int16_t cp_x = 0, cp_y = 0;
     std::array<int16_t, 16> palette{};  // the palette as SetPalette last set it
   };
-  const State& state() const {
-    state_.colour = static_cast<uint16_t>(colour_);
-    return state_;
+  State state() const {
+    State s = state_;
+    s.colour = static_cast<uint16_t>(colour_);
+    return s;
   }
 
  private:
@@ -119,10 +120,10 @@ class Graph {
   Machine& m_;
   Clock& clock_;
   int64_t tick_check_ns_ = 0;  // when ChargeCall next lets the machine look for its tick
-  // The drawing colour lives here, not in state_ (which state() brings up to date): in the
+  // The drawing colour lives here, not in state_ (state() puts it in its copy): in the
   // programs' SetColor loops a 16-bit store of it cost as much again as the whole call.
   uint32_t colour_ = State{}.colour;
-  mutable State state_;
+  State state_;
   bool open_ = false;
   bool driver_registered_ = false;
   bool font_registered_ = false;
