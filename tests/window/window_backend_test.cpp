@@ -79,7 +79,8 @@ TEST_F(WindowBackendTest, ClosingEndsTheProgramFromAWaitWithZero) {
 TEST_F(WindowBackendTest, ADelayLastsItsRealMilliseconds) {
   const auto start = std::chrono::steady_clock::now();
   Run([](Machine& m) { Program(m).Delay(300); });
-  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(295));
+  // The machine may end up to the backend's 8 ms of slack ahead of the host.
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(290));
 }
 
 }  // namespace
