@@ -32,7 +32,7 @@ sleep 1
 press Escape
 )";
 
-class AimWindow : public testing::Test {
+class AimWindow : public DrivenWindowSuite<AimWindow> {
  protected:
   static void SetUpTestSuite() {
     missing_ = MissingXvfbTools();
@@ -41,29 +41,12 @@ class AimWindow : public testing::Test {
     driver_status_ = DriveWindow(AIM_PROGRAM, "aim", out_, kActions);
   }
 
-  // The captures are large: kept only when something failed, to look at.
-  static void TearDownTestSuite() {
-    if (!out_.empty() && !testing::UnitTest::GetInstance()->current_test_suite()->Failed()) {
-      fs::remove_all(out_);
-    }
-  }
-
-  void SetUp() override {
-    if (!missing_.empty()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing_;
-    ASSERT_EQ(driver_status_, 0) << ReadFile(out_ / "driver.log");
-    ASSERT_EQ(ReadFile(out_ / "exit.txt"), "0\n") << ReadFile(out_ / "stderr.txt");
-  }
-
   // Runs pcrun on aim with a script in `dir`; gives its exit status.
   static int Pcrun(const fs::path& dir, const std::string& script, const std::string& options) {
     WriteFile(dir / "script.txt", script);
     return Shell("cd '" + dir.string() + "' && timeout 120 " PCRUN " aim --script script.txt " +
                  options + " >stdout.txt 2>stderr.txt");
   }
-
-  static inline std::string missing_;
-  static inline fs::path out_;
-  static inline int driver_status_ = -1;
 };
 
 TEST_F(AimWindow, LogoShowsAsTheRunnerShowsIt) {

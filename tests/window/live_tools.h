@@ -2,6 +2,7 @@
 // and pictures read back as RGB through ImageMagick.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <array>
@@ -96,5 +97,28 @@ inline RgbPicture ReadPicture(const std::filesystem::path& file) {
   if (p.rgb.size() != static_cast<size_t>(p.width) * p.height * 3) p = {};
   return p;
 }
+
+// A suite that drives one program in a window once, in SetUpTestSuite, and whose tests look at what
+// that left in out_: the captures, the program's output and exit code.
+template <typename Suite>
+class DrivenWindowSuite : public testing::Test {
+ protected:
+  // The captures are large: kept only when something failed, to look at.
+  static void TearDownTestSuite() {
+    if (!out_.empty() && !testing::UnitTest::GetInstance()->current_test_suite()->Failed()) {
+      std::filesystem::remove_all(out_);
+    }
+  }
+
+  void SetUp() override {
+    if (!missing_.empty()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing_;
+    ASSERT_EQ(driver_status_, 0) << ReadFile(out_ / "driver.log");
+    ASSERT_EQ(ReadFile(out_ / "exit.txt"), "0\n") << ReadFile(out_ / "stderr.txt");
+  }
+
+  static inline std::string missing_;
+  static inline std::filesystem::path out_;
+  static inline int driver_status_ = -1;
+};
 
 }  // namespace window_fixture

@@ -70,7 +70,7 @@ shot text.png
 key q
 )";
 
-class LiveWindow : public testing::Test {
+class LiveWindow : public DrivenWindowSuite<LiveWindow> {
  protected:
   static void SetUpTestSuite() {
     missing_ = MissingXvfbTools();
@@ -87,19 +87,6 @@ class LiveWindow : public testing::Test {
     options.limit_ms = 60'000;
     pc::headless::Session session(options, *script);
     session.Run([](pc::Machine& m) { Main(m, Mode::Play); });
-  }
-
-  // The captures are large: kept only when something failed, to look at.
-  static void TearDownTestSuite() {
-    if (!out_.empty() && !testing::UnitTest::GetInstance()->current_test_suite()->Failed()) {
-      fs::remove_all(out_);
-    }
-  }
-
-  void SetUp() override {
-    if (!missing_.empty()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing_;
-    ASSERT_EQ(driver_status_, 0) << ReadFile(out_ / "driver.log");
-    ASSERT_EQ(ReadFile(out_ / "exit.txt"), "0\n") << ReadFile(out_ / "stderr.txt");
   }
 
   // The colour the window shows at a screen point, against the shot's colour there.
@@ -123,10 +110,6 @@ class LiveWindow : public testing::Test {
     points.push_back({400, 300});          // the background
     return points;
   }
-
-  static inline std::string missing_;
-  static inline fs::path out_;
-  static inline int driver_status_ = -1;
 };
 
 TEST_F(LiveWindow, ShowsTheScreenAsTheRunnerDoes) {
