@@ -1,8 +1,9 @@
-// The screen as a picture, and that picture as an indexed PNG written without any image library:
-// the image data goes into stored (uncompressed) deflate blocks, with our own CRC-32 and Adler-32.
+// The screen as a picture, and that picture as an indexed PNG: the chunks are written here, the
+// image data is compressed with zlib.
 #include "platform/frame.h"
 
-#include <algorithm>
+#include <zlib.h>
+
 #include <array>
 #include <fstream>
 
@@ -51,32 +52,6 @@ Frame TextFrame(const Console& console) {
   return frame;
 }
 
-constexpr std::array<uint32_t, 256> MakeCrcTable() {
-  std::array<uint32_t, 256> table{};
-  for (uint32_t n = 0; n < 256; ++n) {
-    uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
-
-uint32_t Crc32(std::string_view bytes) {
-  uint32_t c = 0xFFFFFFFFu;
-  for (const char b : bytes) c = kCrcTable[(c ^ static_cast<uint8_t>(b)) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
-
-uint32_t Adler32(std::string_view bytes) {
-  uint32_t a = 1, b = 0;
-  for (const char byte : bytes) {
-    a = (a + static_cast<uint8_t>(byte)) % 65521;
-    b = (b + a) % 65521;
-  }
-  return (b << 16) | a;
-}
-
 void PutBig32(std::string& out, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8)
     out.push_back(static_cast<char>((v >> shift) & 0xFF));
@@ -87,25 +62,17 @@ void PutChunk(std::string& out, std::string_view type, std::string_view data) {
   std::string body(type);
   body.append(data);
   out.append(body);
-  PutBig32(out, Crc32(body));
+  PutBig32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                            static_cast<uInt>(body.size()))));
 }
 
-// A zlib stream of stored deflate blocks, at most 65535 bytes each.
-std::string StoredZlib(std::string_view raw) {
-  std::string out = {static_cast<char>(0x78), static_cast<char>(0x01)};
-  size_t at = 0;
-  do {
-    const size_t length = std::min<size_t>(raw.size() - at, 65535);
-    const bool last = at + length == raw.size();
-    out.push_back(last ? 1 : 0);
-    out.push_back(static_cast<char>(length & 0xFF));
-    out.push_back(static_cast<char>(length >> 8));
-    out.push_back(static_cast<char>(~length & 0xFF));
-    out.push_back(static_cast<char>((~length >> 8) & 0xFF));
-    out.append(raw.substr(at, length));
-    at += length;
-  } while (at < raw.size());
-  PutBig32(out, Adler32(raw));
+// The rows as a zlib stream: a screen is mostly runs of one colour, so it shrinks a hundredfold.
+std::string Compressed(std::string_view raw) {
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::string out(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+            static_cast<uLong>(raw.size()), 6);
+  out.resize(size);
   return out;
 }
 
@@ -141,7 +108,7 @@ std::string EncodePng(const Frame& frame) {
     const auto row = frame.index.begin() + static_cast<ptrdiff_t>(y) * frame.width;
     raw.append(row, row + frame.width);
   }
-  PutChunk(png, "IDAT", StoredZlib(raw));
+  PutChunk(png, "IDAT", Compressed(raw));
   PutChunk(png, "IEND", "");
   return png;
 }

@@ -1,4 +1,6 @@
 // The screen as a picture and as a PNG file, decoded here from its bytes.
+#include <zlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,21 +30,12 @@ uint32_t SlowCrc(const std::string& bytes) {
   return ~c;
 }
 
-uint32_t SlowAdler(const std::string& bytes) {
-  uint64_t a = 1, b = 0;
-  for (const char ch : bytes) {
-    a = (a + static_cast<uint8_t>(ch)) % 65521;
-    b = (b + a) % 65521;
-  }
-  return static_cast<uint32_t>((b << 16) | a);
-}
-
 struct Png {
   uint32_t width = 0, height = 0;
   std::string header, palette, pixels;  // pixels: the raw rows, a filter byte each
 };
 
-// Checks the chunks' CRCs and undoes the stored deflate blocks.
+// Checks the chunks' CRCs and inflates the image data.
 Png Decode(const std::string& file) {
   Png png;
   EXPECT_EQ(file.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
@@ -64,23 +57,14 @@ Png Decode(const std::string& file) {
   EXPECT_EQ(at, file.size());
   png.width = Big32(png.header, 0);
   png.height = Big32(png.header, 4);
-  EXPECT_EQ(static_cast<uint8_t>(zlib[0]), 0x78);
-  EXPECT_EQ((static_cast<uint8_t>(zlib[0]) * 256 + static_cast<uint8_t>(zlib[1])) % 31, 0);
-  size_t z = 2;
-  bool final_block = false;
-  while (!final_block && z + 5 <= zlib.size()) {
-    final_block = zlib[z] & 1;
-    EXPECT_EQ((zlib[z] >> 1) & 3, 0) << "stored block";
-    const unsigned len = static_cast<uint8_t>(zlib[z + 1]) | static_cast<uint8_t>(zlib[z + 2]) << 8;
-    const unsigned nlen = static_cast<uint8_t>(zlib[z + 3]) | static_cast<uint8_t>(zlib[z + 4])
-                                                                  << 8;
-    EXPECT_EQ(len ^ 0xFFFF, nlen);
-    png.pixels += zlib.substr(z + 5, len);
-    z += 5 + len;
-  }
-  EXPECT_TRUE(final_block);
-  EXPECT_EQ(Big32(zlib, z), SlowAdler(png.pixels));
-  EXPECT_EQ(z + 4, zlib.size());
+  // A row is its filter byte and its pixels; inflating checks the stream's Adler-32 too.
+  png.pixels.resize(static_cast<size_t>(png.width + 1) * png.height);
+  uLongf size = static_cast<uLongf>(png.pixels.size());
+  EXPECT_EQ(
+      uncompress(reinterpret_cast<Bytef*>(png.pixels.data()), &size,
+                 reinterpret_cast<const Bytef*>(zlib.data()), static_cast<uLong>(zlib.size())),
+      Z_OK);
+  EXPECT_EQ(size, png.pixels.size());
   return png;
 }
 
