@@ -74,11 +74,9 @@ TEST_F(AimWindow, RecordedPracticeReplaysToThePrintScreenPicture) {
   const fs::path shot = out_ / "aim-001.png";
   ASSERT_TRUE(fs::exists(record));
   ASSERT_TRUE(fs::exists(shot));
-  std::string script = ReadFile(record);
-  const std::string note = "# shot aim-001.png";
-  const size_t at = script.find(note);
-  ASSERT_NE(at, std::string::npos) << script;
-  script.replace(at, note.size(), "shot replayed.png");
+  const std::optional<std::string> replay = ReplayScript(record, "aim-001.png");
+  ASSERT_TRUE(replay) << ReadFile(record);
+  const std::string& script = *replay;
   const fs::path dir = out_ / "replay";
   fs::create_directories(dir);
   Pcrun(dir, script, "--limit 60000");

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,18 @@ inline RgbPicture ReadPicture(const std::filesystem::path& file) {
   p.rgb = ReadFile(raw);
   if (p.rgb.size() != static_cast<size_t>(p.width) * p.height * 3) p = {};
   return p;
+}
+
+// The window's replay record as a script for the runner, its note of the PrintScreen picture
+// turned into a shot of "replayed.png"; nullopt when the note is not there.
+inline std::optional<std::string> ReplayScript(const std::filesystem::path& record,
+                                               const std::string& picture) {
+  std::string script = ReadFile(record);
+  const std::string note = "# shot " + picture;
+  const size_t at = script.find(note);
+  if (at == std::string::npos) return std::nullopt;
+  script.replace(at, note.size(), "shot replayed.png");
+  return script;
 }
 
 // A suite that drives one program in a window once, in SetUpTestSuite, and whose tests look at what

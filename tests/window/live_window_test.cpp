@@ -184,11 +184,9 @@ TEST_F(LiveWindow, ReplayRecordGivesThePrintScreenPicturePixelForPixel) {
   const fs::path record = out_ / "window_fixture-replay-001.txt";
   ASSERT_TRUE(fs::exists(shot));
   ASSERT_TRUE(fs::exists(record));
-  std::string text = ReadFile(record);
-  const std::string note = "# shot window_fixture-001.png";
-  const size_t at = text.find(note);
-  ASSERT_NE(at, std::string::npos) << text;
-  text.replace(at, note.size(), "shot replayed.png");
+  const std::optional<std::string> replay = ReplayScript(record, "window_fixture-001.png");
+  ASSERT_TRUE(replay) << ReadFile(record);
+  std::string text = *replay;
   // The record ends at F12; Escape and q end the replay as they ended the run.
   text += "wait 10\nkey esc\nwait 10\nkey q\n";
   std::string error;
