@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/window/host_clock.h"
+#include "platform/host/host_clock.h"
 
 namespace pc::window {
 
@@ -40,7 +40,7 @@ void SpeakerAudio::Callback(void* self, Uint8* stream, int bytes) {
 // Sample i of this buffer stands for the host time now + i / rate: each change goes in at the
 // sample of its time, a late one at the start.
 void SpeakerAudio::Fill(int16_t* samples, int count) {
-  const int64_t now = HostNow();
+  const int64_t now = host::HostNow();
   int done = 0;
   while (done < count) {
     int until = count;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/window/tone_synth.h"
+#include "platform/host/tone_synth.h"
 
 namespace pc::window {
 
@@ -34,7 +34,7 @@ class SpeakerAudio {
   void Fill(int16_t* samples, int count);
 
   SDL_AudioDeviceID device_ = 0;
-  ToneSynth synth_{kSampleRate};
+  host::ToneSynth synth_{kSampleRate};
   std::deque<Change> changes_;  // guarded by the device lock
 };
 

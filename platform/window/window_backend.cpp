@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "platform/frame.h"
-#include "platform/window/host_clock.h"
+#include "platform/host/host_clock.h"
+#include "platform/host/mouse_arrow.h"
+#include "platform/host/numbered_file.h"
 #include "platform/window/keymap.h"
-#include "platform/window/mouse_arrow.h"
-#include "platform/window/numbered_file.h"
 
 namespace pc::window {
 namespace {
@@ -24,7 +24,7 @@ constexpr int64_t kPumpIntervalNs = 4'000'000;
 }  // namespace
 
 WindowBackend::WindowBackend(std::string program_name, bool video, TimeOfDay start)
-    : name_(std::move(program_name)), video_(video), pacer_(HostNow()), recorder_(start) {}
+    : name_(std::move(program_name)), video_(video), pacer_(host::HostNow()), recorder_(start) {}
 
 WindowBackend::~WindowBackend() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -70,7 +70,7 @@ void WindowBackend::Yield(Machine& machine, Pause why, uint32_t) {
     begun_ = true;
     recorder_.Begin(machine.clock.Now());
   }
-  const int64_t now = HostNow();
+  const int64_t now = host::HostNow();
   if (now >= next_pump_ns_) {
     next_pump_ns_ = now + kPumpIntervalNs;
     Pump(machine);
@@ -100,11 +100,11 @@ bool WindowBackend::Closed() const {
 // input, input arriving meanwhile ends the sleep, so that the program gets it at once.
 void WindowBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
   for (;;) {
-    const int64_t now = HostNow();
+    const int64_t now = host::HostNow();
     const int64_t lead = pacer_.Lead(machine.clock.Now(), now);
     if (lead <= 0 || (wake_on_input && !queue_.empty()) || closing_) break;
     PresentIfDue(machine, now);
-    const int64_t slice = std::max<int64_t>(0, std::min(lead, next_frame_ns_ - HostNow()));
+    const int64_t slice = std::max<int64_t>(0, std::min(lead, next_frame_ns_ - host::HostNow()));
     SDL_Event event;
     if (video_ && slice >= 500'000) {
       // Whole milliseconds, rounded up: waking a little late costs nothing, waking twice does.
@@ -117,7 +117,7 @@ void WindowBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
     }
   }
   if (!video_) Pump(machine);
-  next_pump_ns_ = HostNow() + kPumpIntervalNs;
+  next_pump_ns_ = host::HostNow() + kPumpIntervalNs;
 }
 
 // One read of the host's events, then everything queued: SDL_PollEvent would read again each time.
@@ -195,7 +195,7 @@ void WindowBackend::HandleKey(Machine& machine, const SDL_KeyboardEvent& key) {
 
 void WindowBackend::HandleMotion(int wx, int wy) {
   if (window_ == nullptr) return;
-  const ScreenPoint p = ToScreen(WindowPicture(), wx, wy);
+  const host::ScreenPoint p = host::ToScreen(WindowPicture(), wx, wy);
   if (p.x == queued_x_ && p.y == queued_y_) return;
   queued_x_ = p.x;
   queued_y_ = p.y;
@@ -206,7 +206,7 @@ void WindowBackend::HandleMotion(int wx, int wy) {
 }
 
 void WindowBackend::Queue(const InputEvent& event) {
-  queue_.push_back({event, HostNow()});
+  queue_.push_back({event, host::HostNow()});
 }
 
 void WindowBackend::PostQueued(Machine& machine) {
@@ -234,7 +234,7 @@ void WindowBackend::FollowDriver(Machine& machine) {
   std::erase_if(queue_,
                 [](const Queued& q) { return q.event.kind == InputEvent::Kind::MouseMove; });
   if (window_ == nullptr || (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) == 0) return;
-  const ScreenPoint w = ToWindow(WindowPicture(), x, y);
+  const host::ScreenPoint w = host::ToWindow(WindowPicture(), x, y);
   SDL_WarpMouseInWindow(window_, w.x, w.y);
 }
 
@@ -242,13 +242,13 @@ void WindowBackend::PresentIfDue(Machine& machine, int64_t now) {
   if (window_ == nullptr || now < next_frame_ns_) return;
   next_frame_ns_ = std::max(next_frame_ns_ + frame_interval_ns_, now);
   if (PictureChanged(machine) || redraw_) {
-    const int64_t start = HostNow();
+    const int64_t start = host::HostNow();
     Present(machine);
     latency_.frames++;
-    latency_.present_total_ns += HostNow() - start;
+    latency_.present_total_ns += host::HostNow() - start;
   }
   if (unshown_since_ns_ >= 0) {
-    const int64_t took = HostNow() - unshown_since_ns_;
+    const int64_t took = host::HostNow() - unshown_since_ns_;
     latency_.count++;
     latency_.total_ns += took;
     latency_.max_ns = std::max(latency_.max_ns, took);
@@ -315,12 +315,12 @@ void WindowBackend::Present(const Machine& machine) {
   argb_.resize(frame.index.size());
   for (size_t i = 0; i < frame.index.size(); ++i) argb_[i] = colours[frame.index[i] & 15];
   if (seen_arrow_ && frame.height == kScreenHeight) {
-    DrawArrow(argb_, frame.width, frame.height, machine.mouse.X(), machine.mouse.Y());
+    host::DrawArrow(argb_, frame.width, frame.height, machine.mouse.X(), machine.mouse.Y());
   }
   SDL_UpdateTexture(texture_, nullptr, argb_.data(), frame.width * 4);
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  const Rect r = PictureRect(out_w, out_h);
+  const host::Rect r = host::PictureRect(out_w, out_h);
   const SDL_Rect target{r.x, r.y, r.w, r.h};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -328,10 +328,10 @@ void WindowBackend::Present(const Machine& machine) {
   SDL_RenderPresent(renderer_);
 }
 
-Rect WindowBackend::WindowPicture() const {
+host::Rect WindowBackend::WindowPicture() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  return PictureRect(w, h);
+  return host::PictureRect(w, h);
 }
 
 void WindowBackend::ToggleFullscreen() {
@@ -342,14 +342,14 @@ void WindowBackend::ToggleFullscreen() {
 }
 
 void WindowBackend::WriteScreenshot(const Machine& machine) {
-  const auto file = NextNumberedFile(".", name_, ".png");
+  const auto file = host::NextNumberedFile(".", name_, ".png");
   if (WritePng(ComposeFrame(machine), file)) {
     recorder_.Screenshot(machine.clock.Now(), file.filename().string());
   }
 }
 
 void WindowBackend::WriteReplay() {
-  const auto file = NextNumberedFile(".", name_ + "-replay", ".txt");
+  const auto file = host::NextNumberedFile(".", name_ + "-replay", ".txt");
   std::ofstream(file, std::ios::binary) << recorder_.Script();
 }
 

@@ -13,11 +13,11 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/host/pacer.h"
+#include "platform/host/picture_layout.h"
+#include "platform/host/replay_recorder.h"
 #include "platform/machine.h"
 #include "platform/types.h"
-#include "platform/window/pacer.h"
-#include "platform/window/picture_layout.h"
-#include "platform/window/replay_recorder.h"
 #include "platform/window/speaker_audio.h"
 
 namespace pc::window {
@@ -68,13 +68,13 @@ class WindowBackend final : public Backend {
   void ToggleFullscreen();
   void WriteScreenshot(const Machine& machine);
   void WriteReplay();
-  Rect WindowPicture() const;
+  host::Rect WindowPicture() const;
 
   std::string name_;
   bool video_;
-  Pacer pacer_;
+  host::Pacer pacer_;
   SpeakerAudio audio_;
-  ReplayRecorder recorder_;
+  host::ReplayRecorder recorder_;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

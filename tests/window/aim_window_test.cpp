@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/window/picture_layout.h"
+#include "platform/host/picture_layout.h"
 #include "tests/window/live_tools.h"
 
 namespace window_fixture {
@@ -57,11 +57,11 @@ TEST_F(AimWindow, LogoShowsAsTheRunnerShowsIt) {
   const RgbPicture shot = ReadPicture(dir / "logo.png");
   ASSERT_GT(window.width, 0);
   ASSERT_EQ(shot.width, 640) << ReadFile(dir / "stderr.txt");
-  const auto picture = pc::window::PictureRect(window.width, window.height);
+  const auto picture = pc::host::PictureRect(window.width, window.height);
   int coloured = 0;
   for (int y = 2; y < 480; y += 12) {
     for (int x = 3; x < 640; x += 12) {
-      const auto w = pc::window::ToWindow(picture, x, y);
+      const auto w = pc::host::ToWindow(picture, x, y);
       ASSERT_EQ(window.At(w.x, w.y), shot.At(x, y)) << "at " << x << "," << y;
       if (shot.At(x, y) != std::array<uint8_t, 3>{0, 0, 0}) ++coloured;
     }

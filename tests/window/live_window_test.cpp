@@ -7,7 +7,7 @@
 
 #include "platform/headless/script.h"
 #include "platform/headless/session.h"
-#include "platform/window/picture_layout.h"
+#include "platform/host/picture_layout.h"
 #include "tests/window/fixture_program.h"
 #include "tests/window/live_tools.h"
 
@@ -91,18 +91,18 @@ class LiveWindow : public DrivenWindowSuite<LiveWindow> {
 
   // The colour the window shows at a screen point, against the shot's colour there.
   static void ExpectSameColours(const RgbPicture& window, const RgbPicture& shot,
-                                const std::vector<pc::window::ScreenPoint>& points) {
+                                const std::vector<pc::host::ScreenPoint>& points) {
     ASSERT_GT(window.width, 0);
     ASSERT_EQ(shot.width, 640);
-    const auto picture = pc::window::PictureRect(window.width, window.height);
+    const auto picture = pc::host::PictureRect(window.width, window.height);
     for (const auto& p : points) {
-      const auto w = pc::window::ToWindow(picture, p.x, p.y);
+      const auto w = pc::host::ToWindow(picture, p.x, p.y);
       EXPECT_EQ(window.At(w.x, w.y), shot.At(p.x, p.y)) << "at " << p.x << "," << p.y;
     }
   }
 
-  static std::vector<pc::window::ScreenPoint> KnownPoints() {
-    std::vector<pc::window::ScreenPoint> points;
+  static std::vector<pc::host::ScreenPoint> KnownPoints() {
+    std::vector<pc::host::ScreenPoint> points;
     for (int c = 0; c < 16; ++c) points.push_back({c * kStripeWidth + 20, kStripeHeight / 2});
     points.push_back({203, 153});          // the mouse marker
     points.push_back({7, kKeyBarY + 7});   // the bar of 'a'
@@ -144,7 +144,7 @@ TEST_F(LiveWindow, TextScreenShowsAfterTheGraphicsMode) {
   const RgbPicture shot = ReadPicture(out_ / "shots" / "text.png");
   ASSERT_GT(window.width, 0);
   ASSERT_EQ(shot.height, 400);
-  const auto picture = pc::window::PictureRect(window.width, window.height);
+  const auto picture = pc::host::PictureRect(window.width, window.height);
   int lit = 0;
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
@@ -161,9 +161,9 @@ TEST_F(LiveWindow, DriverCursorIsDrawnOverThePictureNotIntoIt) {
   const RgbPicture window = ReadPicture(out_ / "cursor.png");
   const RgbPicture shot = ReadPicture(out_ / "shots" / "palette.png");
   ASSERT_GT(window.width, 0);
-  const auto picture = pc::window::PictureRect(window.width, window.height);
-  const auto tip = pc::window::ToWindow(picture, 200, 150);
-  const auto body = pc::window::ToWindow(picture, 201, 152);
+  const auto picture = pc::host::PictureRect(window.width, window.height);
+  const auto tip = pc::host::ToWindow(picture, 200, 150);
+  const auto body = pc::host::ToWindow(picture, 201, 152);
   EXPECT_EQ(window.At(tip.x, tip.y), (std::array<uint8_t, 3>{0, 0, 0}));
   EXPECT_EQ(window.At(body.x, body.y), (std::array<uint8_t, 3>{0xFF, 0xFF, 0xFF}));
   // Away from the arrow the picture is unchanged, and the screen itself holds the marker.
@@ -175,8 +175,8 @@ TEST_F(LiveWindow, HostPointerFollowsTheDriversMove) {
   int x = -1, y = -1;
   in >> x >> y;
   const RgbPicture window = ReadPicture(out_ / "plain.png");
-  const auto picture = pc::window::PictureRect(window.width, window.height);
-  EXPECT_EQ(pc::window::ToScreen(picture, x, y), (pc::window::ScreenPoint{100, 300}));
+  const auto picture = pc::host::PictureRect(window.width, window.height);
+  EXPECT_EQ(pc::host::ToScreen(picture, x, y), (pc::host::ScreenPoint{100, 300}));
 }
 
 TEST_F(LiveWindow, ReplayRecordGivesThePrintScreenPicturePixelForPixel) {

@@ -1,4 +1,4 @@
-#include "platform/window/replay_recorder.h"
+#include "platform/host/replay_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "tests/window/fixture_program.h"
 
 namespace pc::window {
+using namespace pc::host;
 namespace {
 
 InputEvent Key(uint8_t code) {

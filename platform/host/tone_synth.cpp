@@ -1,8 +1,8 @@
-#include "platform/window/tone_synth.h"
+#include "platform/host/tone_synth.h"
 
 #include <algorithm>
 
-namespace pc::window {
+namespace pc::host {
 
 void ToneSynth::SetTone(uint16_t hz) {
   target_hz_ = 2 * hz < rate_ ? hz : 0;
@@ -25,4 +25,4 @@ void ToneSynth::Fill(std::span<int16_t> samples) {
   }
 }
 
-}  // namespace pc::window
+}  // namespace pc::host

@@ -1,11 +1,11 @@
-#include "platform/window/tone_synth.h"
+#include "platform/host/tone_synth.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
-namespace pc::window {
+namespace pc::host {
 namespace {
 
 constexpr int kRate = 48000;
@@ -68,4 +68,4 @@ TEST(ToneSynth, TonesBeyondTheSampleRateAreSilent) {
 }
 
 }  // namespace
-}  // namespace pc::window
+}  // namespace pc::host

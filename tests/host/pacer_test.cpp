@@ -1,8 +1,8 @@
-#include "platform/window/pacer.h"
+#include "platform/host/pacer.h"
 
 #include <gtest/gtest.h>
 
-namespace pc::window {
+namespace pc::host {
 namespace {
 
 constexpr int64_t kMs = 1'000'000;
@@ -24,4 +24,4 @@ TEST(Pacer, FarBehindReanchorsInsteadOfRushing) {
 }
 
 }  // namespace
-}  // namespace pc::window
+}  // namespace pc::host

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
-namespace pc::window {
+namespace pc::host {
 
 // Draws the arrow into a picture of 0xAARRGGBB pixels, clipped to it.
 void DrawArrow(std::span<uint32_t> pixels, int width, int height, int x, int y);
 
-}  // namespace pc::window
+}  // namespace pc::host

@@ -1,9 +1,9 @@
-#include "platform/window/mouse_arrow.h"
+#include "platform/host/mouse_arrow.h"
 
 #include <array>
 #include <string_view>
 
-namespace pc::window {
+namespace pc::host {
 namespace {
 
 // 'X' the outline, 'o' the body, anything else left as it is.
@@ -27,4 +27,4 @@ void DrawArrow(std::span<uint32_t> pixels, int width, int height, int x, int y) 
   }
 }
 
-}  // namespace pc::window
+}  // namespace pc::host

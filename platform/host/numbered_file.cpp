@@ -1,9 +1,9 @@
-#include "platform/window/numbered_file.h"
+#include "platform/host/numbered_file.h"
 
 #include <cstdio>
 #include <string>
 
-namespace pc::window {
+namespace pc::host {
 
 std::filesystem::path NextNumberedFile(const std::filesystem::path& dir, std::string_view stem,
                                        std::string_view extension) {
@@ -16,4 +16,4 @@ std::filesystem::path NextNumberedFile(const std::filesystem::path& dir, std::st
   }
 }
 
-}  // namespace pc::window
+}  // namespace pc::host

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-namespace pc::window {
+namespace pc::host {
 
 class ToneSynth {
  public:
@@ -27,4 +27,4 @@ class ToneSynth {
   double level_ = 0;       // 0..1 of kLevel
 };
 
-}  // namespace pc::window
+}  // namespace pc::host

@@ -10,7 +10,7 @@
 #include "platform/machine.h"
 #include "platform/types.h"
 
-namespace pc::window {
+namespace pc::host {
 
 class ReplayRecorder {
  public:
@@ -36,4 +36,4 @@ class ReplayRecorder {
   std::vector<Entry> entries_;
 };
 
-}  // namespace pc::window
+}  // namespace pc::host

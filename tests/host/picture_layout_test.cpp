@@ -1,8 +1,8 @@
-#include "platform/window/picture_layout.h"
+#include "platform/host/picture_layout.h"
 
 #include <gtest/gtest.h>
 
-namespace pc::window {
+namespace pc::host {
 namespace {
 
 struct LayoutCase {
@@ -51,4 +51,4 @@ TEST(PictureLayout, ScreenPointsGoThereAndBackUnchanged) {
 }
 
 }  // namespace
-}  // namespace pc::window
+}  // namespace pc::host

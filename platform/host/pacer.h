@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace pc::window {
+namespace pc::host {
 
 class Pacer {
  public:
@@ -25,4 +25,4 @@ class Pacer {
   int64_t anchor_ns_;
 };
 
-}  // namespace pc::window
+}  // namespace pc::host

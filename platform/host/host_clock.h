@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
-namespace pc::window {
+namespace pc::host {
 
 inline int64_t HostNow() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -13,4 +13,4 @@ inline int64_t HostNow() {
       .count();
 }
 
-}  // namespace pc::window
+}  // namespace pc::host

@@ -2,7 +2,7 @@
 // letterboxed otherwise, and the mapping between window points and screen points.
 #pragma once
 
-namespace pc::window {
+namespace pc::host {
 
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
@@ -24,4 +24,4 @@ ScreenPoint ToScreen(const Rect& picture, int wx, int wy);
 // The window point at the middle of a screen pixel; ToScreen maps it back to the same pixel.
 ScreenPoint ToWindow(const Rect& picture, int sx, int sy);
 
-}  // namespace pc::window
+}  // namespace pc::host

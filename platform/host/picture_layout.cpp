@@ -1,11 +1,11 @@
-#include "platform/window/picture_layout.h"
+#include "platform/host/picture_layout.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/types.h"
 
-namespace pc::window {
+namespace pc::host {
 
 Rect PictureRect(int area_w, int area_h) {
   Rect r;
@@ -39,4 +39,4 @@ ScreenPoint ToWindow(const Rect& picture, int sx, int sy) {
   return {picture.x + static_cast<int>(x), picture.y + static_cast<int>(y)};
 }
 
-}  // namespace pc::window
+}  // namespace pc::host

@@ -1,6 +1,6 @@
-#include "platform/window/pacer.h"
+#include "platform/host/pacer.h"
 
-namespace pc::window {
+namespace pc::host {
 
 int64_t Pacer::Lead(int64_t emulated_ns, int64_t host_ns) {
   int64_t lead = emulated_ns - (host_ns - anchor_ns_);
@@ -11,4 +11,4 @@ int64_t Pacer::Lead(int64_t emulated_ns, int64_t host_ns) {
   return lead;
 }
 
-}  // namespace pc::window
+}  // namespace pc::host

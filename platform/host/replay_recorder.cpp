@@ -1,8 +1,8 @@
-#include "platform/window/replay_recorder.h"
+#include "platform/host/replay_recorder.h"
 
 #include <cstdio>
 
-namespace pc::window {
+namespace pc::host {
 
 void ReplayRecorder::Input(int64_t at_ns, const InputEvent& event) {
   entries_.push_back({at_ns, event, {}});
@@ -47,4 +47,4 @@ std::string ReplayRecorder::Script() const {
   return script;
 }
 
-}  // namespace pc::window
+}  // namespace pc::host
