@@ -1,7 +1,12 @@
 // Draws the game's seven pictures with the machine's own graphics library and writes each as a
 // 4-bit uncompressed Windows bitmap: artgen [OUT_DIR [PREVIEW_DIR]]. OUT_DIR defaults to "game";
 // with PREVIEW_DIR each picture is also written there as a PNG of the screen it was drawn on.
+// The program's icon comes from the title art: artgen icon SIZE FILE.png writes it as an RGBA PNG
+// of SIZE x SIZE, and artgen icon-source SIZE FILE.cpp as a source the window compiles in.
+#include <zlib.h>
+
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -512,9 +517,147 @@ bool WriteBitmap(const pc::Video& screen, int w, int h, const Palette& palette,
   return static_cast<bool>(stream);
 }
 
+// The icon's square of the title: the word's first letter with its shadow and glow, on the sky.
+constexpr int kIconLeft = 31, kIconTop = 143, kIconSide = 87;
+
+// The icon as RGBA rows of `size` pixels: each pixel the mean of a 4x4 grid of samples of the
+// title's square, so that it scales down smoothly and up without seams.
+std::vector<uint8_t> IconPixels(const pc::Video& screen, int size) {
+  std::vector<uint8_t> rgba;
+  rgba.reserve(static_cast<size_t>(size) * size * 4);
+  constexpr int kSamples = 4;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      int r = 0, g = 0, b = 0;
+      for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const int px = kIconLeft + (x * kSamples + sx) * kIconSide / (size * kSamples);
+          const int py = kIconTop + (y * kSamples + sy) * kIconSide / (size * kSamples);
+          const pc::Rgb8 c = kTitlePalette[screen.Pixel(px, py) & 15];
+          r += c.r;
+          g += c.g;
+          b += c.b;
+        }
+      }
+      constexpr int kCount = kSamples * kSamples;
+      for (int v : {r, g, b}) rgba.push_back(static_cast<uint8_t>((v + kCount / 2) / kCount));
+      rgba.push_back(255);
+    }
+  }
+  return rgba;
+}
+
+void PutBig32(std::string& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(v >> shift));
+}
+
+void PutChunk(std::string& out, const char* type, const std::string& data) {
+  PutBig32(out, static_cast<uint32_t>(data.size()));
+  const std::string body = std::string(type, 4) + data;
+  out += body;
+  PutBig32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                            static_cast<uInt>(body.size()))));
+}
+
+// An 8-bit RGBA PNG; empty when compression fails.
+std::string EncodeRgbaPng(const std::vector<uint8_t>& rgba, int size) {
+  std::string raw;
+  for (int y = 0; y < size; ++y) {
+    raw.push_back(0);  // no filter
+    raw.append(reinterpret_cast<const char*>(rgba.data()) + static_cast<size_t>(y) * size * 4,
+               static_cast<size_t>(size) * 4);
+  }
+  uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+  std::string packed(packed_size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size,
+                reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                Z_BEST_COMPRESSION) != Z_OK) {
+    return {};
+  }
+  packed.resize(packed_size);
+  std::string header;
+  PutBig32(header, static_cast<uint32_t>(size));
+  PutBig32(header, static_cast<uint32_t>(size));
+  header += std::string{8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, no filter, no interlace
+  std::string png = "\x89PNG\r\n\x1a\n";
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "IDAT", packed);
+  PutChunk(png, "IEND", "");
+  return png;
+}
+
+// The icon as a C++ source defining pc::window::kIconSize and kIconRgba.
+std::string IconSource(const std::vector<uint8_t>& rgba, int size) {
+  std::string source =
+      "// Made by artgen icon-source from the title art; not to be edited.\n"
+      "#include <cstdint>\n\n"
+      "namespace pc::window {\n\n"
+      "extern const int kIconSize = " +
+      std::to_string(size) + ";\nextern const uint8_t kIconRgba[] = {";
+  for (size_t i = 0; i < rgba.size(); ++i) {
+    source += (i % 16 == 0 ? "\n    " : " ") + std::to_string(rgba[i]) + ",";
+  }
+  return source + "\n};\n\n}  // namespace pc::window\n";
+}
+
+// Writes `data` to `file` by way of a temporary name, so that a failed write leaves no half file.
+bool WriteWhole(const std::filesystem::path& file, const std::string& data) {
+  const std::filesystem::path temporary = file.string() + ".part";
+  {
+    std::ofstream stream(temporary, std::ios::binary);
+    stream.write(data.data(), static_cast<std::streamsize>(data.size()));
+    if (!stream.flush()) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, file, error);
+  if (error) std::filesystem::remove(temporary, error);
+  return !error;
+}
+
+// artgen icon SIZE FILE.png, artgen icon-source SIZE FILE.cpp.
+int MakeIcon(std::string_view command, std::string_view size_text,
+             const std::filesystem::path& file) {
+  int size = 0;
+  const auto [end, ec] =
+      std::from_chars(size_text.data(), size_text.data() + size_text.size(), size);
+  if (ec != std::errc() || end != size_text.data() + size_text.size() || size < 16 || size > 1024) {
+    std::fprintf(stderr, "artgen: the icon's size must be a number from 16 to 1024, not %.*s\n",
+                 static_cast<int>(size_text.size()), size_text.data());
+    return 2;
+  }
+  std::vector<uint8_t> rgba;
+  pc::headless::Session session(pc::headless::Options{}, pc::headless::Script{});
+  session.Run([&](pc::Machine& machine) {
+    Artist artist(machine);
+    artist.Open();
+    artist.UsePalette(kTitlePalette);
+    artist.Clear();
+    artist.DrawTitle();
+    rgba = IconPixels(artist.Screen(), size);
+  });
+  const std::string data = command == "icon" ? EncodeRgbaPng(rgba, size) : IconSource(rgba, size);
+  if (data.empty() || !WriteWhole(file, data)) {
+    std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 &&
+      (std::string_view(argv[1]) == "icon" || std::string_view(argv[1]) == "icon-source")) {
+    if (argc != 4) {
+      std::fprintf(stderr, "usage: artgen %s SIZE FILE\n", argv[1]);
+      return 2;
+    }
+    return MakeIcon(argv[1], argv[2], argv[3]);
+  }
   const std::filesystem::path out_dir = argc > 1 ? argv[1] : "game";
   const std::filesystem::path preview_dir = argc > 2 ? argv[2] : "";
   std::filesystem::create_directories(out_dir);
