@@ -101,22 +101,19 @@ int UsageError(const std::string& message) {
 
 }  // namespace
 
-int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  for (const std::string& a : args) {
-    if (a == "--help" || a == "-h") {
-      std::cout << Usage(programs);
-      return 0;
-    }
-  }
-  if (args.empty()) return UsageError("no program given");
-  const auto program = programs.find(args[0]);
-  if (program == programs.end()) return UsageError("unknown program " + args[0]);
+std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
+                                       const Programs& programs, std::string& error) {
+  const auto fail = [&](const std::string& message) -> std::optional<RunRequest> {
+    error = message;
+    return std::nullopt;
+  };
+  if (args.empty()) return fail("no program given");
+  if (!programs.contains(args[0])) return fail("unknown program " + args[0]);
 
-  Options options;
+  RunRequest request;
+  request.program = args[0];
+  Options& options = request.options;
   options.machine.program_name = args[0];
-  options.machine.console_out = &std::cout;
-  std::string script_file, tones_file;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     const auto value = [&]() -> std::optional<std::string> {
@@ -130,38 +127,55 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
     } else if (a == "--dir" || a == "--script" || a == "--clock" || a == "--heap" ||
                a == "--tones" || a == "--limit") {
       const std::optional<std::string> v = value();
-      if (!v) return UsageError(a + " needs a value");
+      if (!v) return fail(a + " needs a value");
       if (a == "--dir") {
         options.machine.dir = *v;
       } else if (a == "--script") {
-        script_file = *v;
+        request.script_file = *v;
       } else if (a == "--tones") {
-        tones_file = *v;
+        request.tones_file = *v;
       } else if (a == "--clock") {
         const std::optional<TimeOfDay> t = ParseClock(*v);
-        if (!t) return UsageError("--clock: not a time of day HH:MM:SS.CC: " + *v);
+        if (!t) return fail("--clock: not a time of day HH:MM:SS.CC: " + *v);
         options.machine.start_time = *t;
       } else if (a == "--heap") {
         const auto bytes = WholeNumber<size_t>(*v);
         if (!bytes || *bytes > (size_t{64} << 20)) {
-          return UsageError("--heap: not a number of bytes up to 64 MB: " + *v);
+          return fail("--heap: not a number of bytes up to 64 MB: " + *v);
         }
         options.machine.heap_bytes = *bytes;
       } else {
         const auto ms = WholeNumber<int64_t>(*v);
-        if (!ms || *ms <= 0) return UsageError("--limit: not a positive number of ms: " + *v);
+        if (!ms || *ms <= 0) return fail("--limit: not a positive number of ms: " + *v);
         options.limit_ms = *ms;
       }
     } else {
-      return UsageError("unknown option " + a);
+      return fail("unknown option " + a);
     }
   }
+  return request;
+}
+
+int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") {
+      std::cout << Usage(programs);
+      return 0;
+    }
+  }
+  std::string error;
+  std::optional<RunRequest> request = ParseRunArgs(args, programs, error);
+  if (!request) return UsageError(error);
+  Options& options = request->options;
+  options.machine.console_out = &std::cout;
+  const std::string& script_file = request->script_file;
+  const std::string& tones_file = request->tones_file;
 
   Script script;
   if (!script_file.empty()) {
     const std::optional<std::string> text = ReadAll(script_file);
     if (!text) return UsageError("cannot read the script " + script_file);
-    std::string error;
     std::optional<Script> parsed = ParseScript(*text, error);
     if (!parsed) {
       std::cerr << "pcrun: " << (script_file == "-" ? "standard input" : script_file) << ": "
@@ -172,7 +186,7 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
   }
 
   Session session(std::move(options), std::move(script));
-  const int code = session.Run(program->second);
+  const int code = session.Run(programs.at(request->program));
   std::cout.flush();
   if (!tones_file.empty()) {
     std::ofstream tones(tones_file);

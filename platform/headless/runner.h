@@ -5,13 +5,30 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/headless/session.h"
 #include "platform/machine.h"
 
 namespace pc::headless {
 
 using Programs = std::map<std::string, std::function<void(Machine&)>>;
+
+// What a command line asks for: the program, the run's options, and the files named by --script
+// and --tones (empty when not given; the script "-" is standard input). Nothing is read or run yet.
+struct RunRequest {
+  std::string program;
+  Options options;
+  std::string script_file;
+  std::string tones_file;
+};
+
+// The options after pcrun's own name (--help is RunnerMain's). Gives nullopt with `error` set to
+// the message for a bad command line.
+std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
+                                       const Programs& programs, std::string& error);
 
 int RunnerMain(int argc, const char* const* argv, const Programs& programs);
 
