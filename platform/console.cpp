@@ -17,7 +17,7 @@ using keys::kBackspace, keys::kEnter, keys::kEscape, keys::kTab;
 
 constexpr uint8_t kLineFeed = 10;
 constexpr size_t kLongestLine = 127;
-constexpr size_t kLongestToken = 32;
+constexpr std::ptrdiff_t kLongestRun = 32;
 
 // The teletype's grid on the 640x480 graphics screen: 8x16 cells.
 constexpr int kCellWidth = 8;
@@ -219,11 +219,14 @@ int16_t Console::ReadInteger() {
       has_pending_ = false;
       continue;
     }
-    const auto stop = std::find_if(start, pending_.end(), IsBlank);
+    // The number is the run's first 32 characters at most; the rest stays unread.
+    const auto longest =
+        pending_.end() - start > kLongestRun ? start + kLongestRun : pending_.end();
+    const auto stop = std::find_if(start, longest, IsBlank);
     const std::string token(start, stop);
     pending_.erase(pending_.begin(), stop);
     int16_t value = 0;
-    if (token.size() > kLongestToken || !ParseInteger(token, value)) m_.RunError(106);
+    if (!ParseInteger(token, value)) m_.RunError(106);
     return value;
   }
 }

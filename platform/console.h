@@ -28,10 +28,10 @@ class Console {
   void WriteLn(int32_t number);
 
   // Reads one whole number as the runtime's Read of an Integer does: blanks and line ends before it
-  // are skipped (reading more lines as needed), then up to 32 characters up to a blank or the line
-  // end are taken; the rest of the line stays unread. A sign, then decimal digits within 32-bit
-  // signed, or '$' and hex digits within 32 bits; the low 16 bits are kept as a signed number.
-  // Anything else is the run-time error stop 106.
+  // are skipped (reading more lines as needed), then the run of characters up to a blank or the
+  // line end is the number, cut at 32 characters; the rest of the line stays unread. A sign, then
+  // decimal digits within 32-bit signed, or '$' and hex digits within 32 bits; the low 16 bits are
+  // kept as a signed number. Anything else is the run-time error stop 106.
   int16_t ReadInteger();
 
   // Called by the graphics library when the mode is opened or closed.

@@ -26,7 +26,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest,
                          testing::Values(AnswerCase{"0", 300}, AnswerCase{"25 words", 25},
                                          AnswerCase{"$1F", 31}, AnswerCase{"-5", -5},
                                          AnswerCase{"65536", 300}, AnswerCase{"  12", 12},
-                                         AnswerCase{"+7 $", 7}));
+                                         AnswerCase{"+7 $", 7},
+                                         // Only the first 32 characters are the number: 0.
+                                         AnswerCase{"000000000000000000000000000000003", 300}));
 
 class BadAnswerTest : public testing::TestWithParam<const char*> {};
 

@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"EscapeClearsTheLine", "type 99\nkey esc 5 enter", {5}, 0},
         TypedCase{"ExtendedKeysAreDropped", "key 1 up left f1 2 enter", {12}, 0},
         TypedCase{"LongestToken", "type 00000000000000000000000000000012\nkey enter", {12}, 0},
-        TypedCase{"TokenTooLong", "type 000000000000000000000000000000012\nkey enter", {}, 106},
+        // The number is the run's first 32 characters; the rest stays for the next read.
+        TypedCase{"LongRunCutAt32", "type 000000000000000000000000000000003\nkey enter", {0, 3}, 0},
         TypedCase{"Letters", "type abc\nkey enter", {}, 106},
         TypedCase{"DigitsThenALetter", "type 12a\nkey enter", {}, 106},
         TypedCase{"TooLarge", "type 2147483648\nkey enter", {}, 106},
@@ -114,7 +115,7 @@ TEST(ReadIntegerTest, LinesStopAtTheLongestLine) {
   script += std::string(130, '1');
   script += "\nkey backspace 5 enter";
   ScriptedRun run(script);
-  // 127 ones are kept; the last of them is taken back and a 5 typed: a token far too long.
+  // 127 ones are kept; the last of them is taken back and a 5 typed: 32 ones are too large.
   EXPECT_EQ(run.Run([](Program& p) { p.ReadInteger(); }), 106);
   const std::string& t = run.machine().console.Transcript();
   EXPECT_EQ(t.substr(0, 128), std::string(127, '1') + "\b");
