@@ -7,16 +7,15 @@
 #include "platform/costs.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 
 namespace pc {
 namespace {
 
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kTab = 9;
+using keys::kBackspace, keys::kEnter, keys::kEscape, keys::kTab;
+
 constexpr uint8_t kLineFeed = 10;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEscape = 27;
 constexpr size_t kLongestLine = 127;
 constexpr size_t kLongestToken = 32;
 

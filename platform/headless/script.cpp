@@ -1,44 +1,13 @@
 #include "platform/headless/script.h"
 
-#include <array>
 #include <charconv>
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/keys.h"
 
 namespace pc::headless {
 namespace {
-
-constexpr uint8_t kEsc = 27, kEnter = 13, kSpace = 32, kBackspace = 8, kTab = 9;
-
-struct NamedKey {
-  std::string_view name;
-  uint8_t code;
-  bool extended;  // sent as 0 and then the scan code
-};
-
-constexpr std::array<NamedKey, 15> kNamedKeys = {{
-    {"esc", kEsc, false},
-    {"enter", kEnter, false},
-    {"space", kSpace, false},
-    {"backspace", kBackspace, false},
-    {"tab", kTab, false},
-    {"up", 72, true},
-    {"down", 80, true},
-    {"left", 75, true},
-    {"right", 77, true},
-    {"home", 71, true},
-    {"end", 79, true},
-    {"pgup", 73, true},
-    {"pgdn", 81, true},
-    {"ins", 82, true},
-    {"del", 83, true},
-}};
-
-// Scan codes of the letter keys, a to z.
-constexpr std::array<uint8_t, 26> kLetterScanCodes = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                      36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                      31, 20, 22, 47, 17, 45, 21, 44};
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -100,19 +69,13 @@ std::optional<int64_t> Milliseconds(std::string_view s) {
   return ns;
 }
 
-// The code a typed character gives: ASCII (tabs included) as itself, other letters in code page
-// 437.
-std::optional<uint8_t> CodeOf(char32_t c) {
-  if (c < 0x80) return static_cast<uint8_t>(c);
-  return UnicodeToCp437(c);
-}
-
-// The codes of one key word, or nullopt.
+// The codes of one key word, or nullopt: a character, a code (#77), a key's name, or alt+ and a
+// letter.
 std::optional<std::vector<uint8_t>> KeyCodes(std::string_view word) {
   size_t pos = 0;
   const std::optional<char32_t> c = DecodeUtf8(word, pos);
   if (c && pos == word.size()) {
-    const std::optional<uint8_t> byte = CodeOf(*c);
+    const std::optional<uint8_t> byte = keys::TypedCode(*c);
     if (!byte) return std::nullopt;
     return std::vector<uint8_t>{*byte};
   }
@@ -123,19 +86,12 @@ std::optional<std::vector<uint8_t>> KeyCodes(std::string_view word) {
     return std::vector<uint8_t>{static_cast<uint8_t>(*code)};
   }
   const std::string name = Lower(word);
-  for (const NamedKey& key : kNamedKeys) {
-    if (key.name != name) continue;
-    if (key.extended) return std::vector<uint8_t>{0, key.code};
-    return std::vector<uint8_t>{key.code};
-  }
-  if (name.size() >= 2 && name[0] == 'f') {
-    const auto n = Number<int>(std::string_view(name).substr(1), 1, 10);
-    if (n) return std::vector<uint8_t>{0, static_cast<uint8_t>(58 + *n)};
-  }
   if (name.size() == 5 && name.starts_with("alt+") && name[4] >= 'a' && name[4] <= 'z') {
-    return std::vector<uint8_t>{0, kLetterScanCodes[name[4] - 'a']};
+    return keys::Codes(*keys::ByName(name.substr(4)), keys::Shift::Alt);
   }
-  return std::nullopt;
+  const keys::Key* key = keys::ByName(name);
+  if (key == nullptr) return std::nullopt;
+  return keys::Codes(*key, keys::Shift::None);
 }
 
 // The words of a line up to a comment: a word that starts with '#' begins it, except on a key line
@@ -168,7 +124,7 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
     while (pos < text.size()) {
       const std::optional<char32_t> c = DecodeUtf8(text, pos);
       if (!c) return fail("type: the text is not UTF-8");
-      const std::optional<uint8_t> byte = CodeOf(*c);
+      const std::optional<uint8_t> byte = keys::TypedCode(*c);
       if (!byte) return fail("type: a character that code page 437 does not have");
       command.codes.push_back(*byte);
     }

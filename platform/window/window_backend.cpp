@@ -9,6 +9,7 @@
 #include "platform/host/host_clock.h"
 #include "platform/host/mouse_arrow.h"
 #include "platform/host/numbered_file.h"
+#include "platform/keys.h"
 #include "platform/window/keymap.h"
 
 namespace pc::window {
@@ -146,7 +147,7 @@ void WindowBackend::Handle(Machine& machine, const SDL_Event& event) {
         drop_text_ = false;
         break;
       }
-      for (uint8_t code : TextCodes(event.text.text)) Queue({InputEvent::Kind::Key, code});
+      for (uint8_t code : keys::TypedCodes(event.text.text)) Queue({InputEvent::Kind::Key, code});
       break;
     case SDL_MOUSEMOTION:
       HandleMotion(event.motion.x, event.motion.y);
@@ -189,7 +190,7 @@ void WindowBackend::HandleKey(Machine& machine, const SDL_KeyboardEvent& key) {
     if (first) WriteReplay();
     return;
   }
-  if (IsAltLetter(key.keysym)) drop_text_ = true;
+  if (ReplacesText(key.keysym)) drop_text_ = true;
   for (uint8_t code : KeyCodes(key.keysym)) Queue({InputEvent::Kind::Key, code});
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <vector>
 
 namespace pc::window {
 namespace {
@@ -50,43 +50,23 @@ TEST(Keymap, KeyPressesGiveThePcCodes) {
       {"keypad 8 with num lock: comes as text", Key(SDLK_KP_8, KMOD_NUM), {}},
       {"a letter: comes as text", Key(SDLK_a), {}},
       {"shift: nothing", Key(SDLK_LSHIFT), {}},
+      {"shift+F1", Key(SDLK_F1, KMOD_LSHIFT), {0, 84}},
+      {"ctrl+left", Key(SDLK_LEFT, KMOD_LCTRL), {0, 115}},
+      {"alt+up: nothing", Key(SDLK_UP, KMOD_LALT), {}},
+      {"ctrl+enter", Key(SDLK_RETURN, KMOD_LCTRL), {10}},
+      {"shift+tab", Key(SDLK_TAB, KMOD_LSHIFT), {0, 15}},
+      {"alt+1", Key(SDLK_1, KMOD_LALT), {0, 120}},
+      {"ctrl+[ is Escape", Key(SDLK_LEFTBRACKET, KMOD_LCTRL), {27}},
+      {"shift+a: comes as text", Key(SDLK_a, KMOD_LSHIFT), {}},
+      {"F11: no PC key", Key(SDLK_F11), {}},
   };
   for (const KeyCase& c : cases) EXPECT_EQ(KeyCodes(c.key), c.codes) << c.name;
 }
 
 TEST(Keymap, AltLettersAreNotCharacters) {
-  EXPECT_TRUE(IsAltLetter(Key(SDLK_d, KMOD_LALT)));
-  EXPECT_FALSE(IsAltLetter(Key(SDLK_d)));
-  EXPECT_FALSE(IsAltLetter(Key(SDLK_RETURN, KMOD_LALT)));
-}
-
-struct TextCase {
-  std::string utf8;
-  std::vector<uint8_t> codes;
-};
-
-TEST(Keymap, TextBecomesCodePage437) {
-  const TextCase cases[] = {
-      {"a", {'a'}},
-      {" ", {32}},
-      {"N;3", {'N', ';', '3'}},
-      {"\xC3\xBC", {0x81}},                              // ü
-      {"\xC3\xA9", {0x82}},                              // é
-      {"\xC3\xAF", {0x8B}},                              // ï
-      {"\xC3\xB4\xC3\xB6", {0x93, 0x94}},                // ô ö
-      {"\xC3\xBB", {0x96}},                              // û
-      {"\xC3\xA1\xC3\xAD\xC3\xB3", {0xA0, 0xA1, 0xA2}},  // á í ó
-      {"\xC3\x87", {0x80}},                              // Ç
-      {"\xC3\x9F", {0xE1}},                              // ß
-      {"\xC2\xA0", {0xFF}},                              // no-break space
-      {"\xC5\x91", {}},                                  // ő: not in code page 437
-      {"\xE2\x82\xAC", {}},                              // €: not in code page 437
-      {"a\xFF"
-       "b",
-       {'a', 'b'}},  // a broken byte is dropped
-      {"\xC3", {}},  // cut short
-  };
-  for (const TextCase& c : cases) EXPECT_EQ(TextCodes(c.utf8), c.codes) << c.utf8;
+  EXPECT_TRUE(ReplacesText(Key(SDLK_d, KMOD_LALT)));
+  EXPECT_FALSE(ReplacesText(Key(SDLK_d)));
+  EXPECT_FALSE(ReplacesText(Key(SDLK_RETURN, KMOD_LALT)));
 }
 
 }  // namespace
