@@ -2,6 +2,11 @@
 
 namespace pc::headless {
 
+void ScriptPlayer::Post(Machine& m, const InputEvent& event) {
+  m.Post(event);
+  if (seen_) seen_(m.clock.Now(), event);
+}
+
 bool ScriptPlayer::Play(Machine& m, Pause why, uint32_t ms) {
   const int64_t now = m.clock.Now();
   ++turn_;
@@ -23,14 +28,14 @@ bool ScriptPlayer::Play(Machine& m, Pause why, uint32_t ms) {
         break;
       case Command::Kind::Key:
         for (uint8_t code : command.codes) {
-          m.Post(InputEvent{.kind = InputEvent::Kind::Key, .code = code});
+          Post(m, InputEvent{.kind = InputEvent::Kind::Key, .code = code});
         }
         break;
       case Command::Kind::Mouse:
-        m.Post(InputEvent{.kind = InputEvent::Kind::MouseMove, .x = command.x, .y = command.y});
+        Post(m, InputEvent{.kind = InputEvent::Kind::MouseMove, .x = command.x, .y = command.y});
         break;
       case Command::Kind::Buttons:
-        m.Post(InputEvent{.kind = InputEvent::Kind::MouseButtons, .buttons = command.buttons});
+        Post(m, InputEvent{.kind = InputEvent::Kind::MouseButtons, .buttons = command.buttons});
         break;
       case Command::Kind::Shot:
         shot_(command, m);
