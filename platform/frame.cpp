@@ -1,14 +1,13 @@
 // The screen as a picture, and that picture as an indexed PNG: the chunks are written here, the
-// image data is compressed with zlib.
+// image data goes into a zlib stream (platform/zlib_stream.h).
 #include "platform/frame.h"
-
-#include <zlib.h>
 
 #include <array>
 #include <fstream>
 
 #include "platform/fonts.h"
 #include "platform/machine.h"
+#include "platform/zlib_stream.h"
 
 namespace pc {
 namespace {
@@ -62,18 +61,7 @@ void PutChunk(std::string& out, std::string_view type, std::string_view data) {
   std::string body(type);
   body.append(data);
   out.append(body);
-  PutBig32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
-                                            static_cast<uInt>(body.size()))));
-}
-
-// The rows as a zlib stream: a screen is mostly runs of one colour, so it shrinks a hundredfold.
-std::string Compressed(std::string_view raw) {
-  uLongf size = compressBound(static_cast<uLong>(raw.size()));
-  std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
-            static_cast<uLong>(raw.size()), 6);
-  out.resize(size);
-  return out;
+  PutBig32(out, Crc32(body));
 }
 
 }  // namespace
@@ -108,7 +96,7 @@ std::string EncodePng(const Frame& frame) {
     const auto row = frame.index.begin() + static_cast<ptrdiff_t>(y) * frame.width;
     raw.append(row, row + frame.width);
   }
-  PutChunk(png, "IDAT", Compressed(raw));
+  PutChunk(png, "IDAT", ZlibStream(raw));
   PutChunk(png, "IEND", "");
   return png;
 }

@@ -38,3 +38,22 @@ build_project() {
   cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
   cmake --build "$ROOT/$dir" -j "$(jobs)" || return 1
 }
+
+# The browser build into build-web/ (the site in build-web/site/): Debian's emscripten, with the
+# font converter of the native build in build/. Debian's emscripten finds its acorn in Debian's
+# nodejs module folder.
+build_web() {
+  local j
+  j=$(jobs)
+  [ "$j" -gt 8 ] && j=8
+  export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+  if [ ! -f "$ROOT/build/CMakeCache.txt" ]; then
+    cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DWITH_TESTS=OFF -DWITH_BENCH=OFF \
+      >/dev/null || return 1
+  fi
+  cmake --build "$ROOT/build" --target fontgen -j "$j" >/dev/null || return 1
+  emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_BUILD_TYPE=Release -DWITH_WINDOW=OFF \
+    -DWITH_TESTS=OFF -DWITH_BENCH=OFF -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" "$@" \
+    >/dev/null || return 1
+  cmake --build "$ROOT/build-web" -j "$j" || return 1
+}

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/headless/script.h"
+#include "platform/headless/script_player.h"
 #include "platform/machine.h"
 
 namespace pc::headless {
@@ -38,12 +40,11 @@ class Session final : public Backend {
   void ToneChanged(int64_t at_ns, uint16_t hz) override;
 
  private:
+  void WriteShot(const Command& shot, const Machine& m) const;
+
   Options options_;
-  Script script_;
-  size_t next_ = 0;             // the next command to run
-  int64_t wait_until_ns_ = -1;  // a Wait in progress
-  uint64_t turn_ = 0;           // yields so far
-  uint64_t done_turn_ = 0;      // the yield at which the last command completed
+  std::optional<TimeOfDay> clock_;
+  ScriptPlayer player_;
   bool limit_reached_ = false;
   std::unique_ptr<Machine> machine_;
 };

@@ -1,0 +1,53 @@
+// The page's side of the browser backend, written in JavaScript (page_host.js) and reached through
+// Emscripten's interop: the C++ side calls these; the page never calls into C++. Input the page
+// sees is queued there and taken here at the program's yields.
+#pragma once
+
+#include <cstdint>
+
+namespace pc::web {
+
+// What the page has queued, oldest first.
+enum class PageEvent : int32_t {
+  None = 0,
+  KeyDown = 1,      // text "CODE\nKEY" (KeyboardEvent.code, .key); numbers: modifiers, repeat
+  PointerMove = 2,  // numbers: x, y in CSS pixels within the picture's area
+  Buttons = 3,      // numbers: the buttons held, 1 left and 2 right
+  Area = 4,         // numbers: the area's width and height in CSS pixels
+  Screenshot = 5,   // the screenshot button
+  SaveReplay = 6,   // the save-replay button
+  OpenReplay = 7,   // text: the script of an opened replay
+  Restart = 8,      // the start-again button after the program has ended
+};
+
+// Modifier bits of a KeyDown.
+inline constexpr int32_t kShift = 1, kCtrl = 2, kAlt = 4;
+
+}  // namespace pc::web
+
+extern "C" {
+
+// Starts the page's side for the named program: input listeners, the first Area event.
+void page_begin(const char* program_name);
+// Takes the oldest queued event: gives its kind and fills numbers[0..3]; numbers[3] is the byte
+// length of its UTF-8 text, which page_event_text then copies (NUL-ended) into `text`.
+int32_t page_take_event(int32_t* numbers);
+void page_event_text(char* text, int32_t size);
+// Returns to the browser for `ms` milliseconds (0: just a turn), earlier when input arrives and
+// `wake_on_input` is set. Asynchronous: the program's stack is put aside meanwhile (Asyncify).
+void page_sleep(double ms, int32_t wake_on_input);
+// True when a frame drawn now would show at the next animation frame (none is waiting).
+int32_t page_frame_wanted();
+// Shows `width` x `height` RGBA pixels at the next animation frame.
+void page_present(const uint8_t* rgba, int32_t width, int32_t height);
+// Where the picture stands in its area, in CSS pixels.
+void page_place_picture(int32_t x, int32_t y, int32_t w, int32_t h);
+// The speaker: a tone of `hz` (0 silence) from `delay_ms` from now.
+void page_tone(double delay_ms, int32_t hz);
+// Offers bytes as a file download.
+void page_download(const char* data, int32_t size, const char* name, const char* type);
+// One line of the program's console output, UTF-8.
+void page_console_line(const char* utf8);
+// A message over the picture; empty clears it. `ended` shows the start-again button with it.
+void page_notice(const char* utf8, int32_t ended);
+}

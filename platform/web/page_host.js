@@ -1,0 +1,226 @@
+// The browser backend's page side (see page_host.h): the canvas, the input queue, the sleeps that
+// return to the browser, and the speaker as a Web Audio square wave. The page's controls reach it
+// as Module.host.
+mergeInto(LibraryManager.library, {
+  $PageHost: {
+    queue: [],
+    current: null,     // the event page_take_event took last; page_event_text reads its text
+    wake: null,        // ends the sleep in progress early, when it may be woken by input
+    frameWaiting: false,
+    image: null,
+    canvas: null,
+    area: null,
+    audio: null,       // {context, oscillator, tone, master} once the player has started it
+    muted: false,
+    toneLog: [],       // the frequencies sent to the audio graph, for the page's tests
+    consoleLines: [],
+    buttons: 0,
+    channel: null,     // a zero-delay turn: setTimeout(0) is clamped to 4 ms when nested
+
+    post: function(kind, numbers, text) {
+      PageHost.queue.push({kind: kind, numbers: numbers || [], text: text || ''});
+      if (PageHost.wake) {
+        const wake = PageHost.wake;
+        PageHost.wake = null;
+        wake();
+      }
+    },
+
+    postArea: function() {
+      PageHost.post(4, [PageHost.area.clientWidth, PageHost.area.clientHeight]);
+    },
+
+    // Keys that the programs read never do the browser's own thing while the game has focus;
+    // combinations with Ctrl or the system key (but AltGr's characters) stay the browser's.
+    onKey: function(e) {
+      const altGr = e.ctrlKey && e.altKey;
+      if ((e.ctrlKey && !altGr) || e.metaKey) return;
+      if (e.code === 'F11' || e.code === 'F12' || e.key === 'Dead' || e.isComposing) return;
+      e.preventDefault();
+      const modifiers = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+      PageHost.post(1, [modifiers, e.repeat ? 1 : 0], e.code + '\n' + e.key);
+    },
+
+    pointerAt: function(e) {
+      const box = PageHost.area.getBoundingClientRect();
+      PageHost.post(2, [Math.floor(e.clientX - box.left), Math.floor(e.clientY - box.top)]);
+    },
+
+    setButtons: function(held) {
+      if (held === PageHost.buttons) return;
+      PageHost.buttons = held;
+      PageHost.post(3, [held]);
+    },
+
+    // PointerEvent.buttons: 1 left, 2 right; the driver's bits are the same.
+    driverButtons: function(e) {
+      return e.buttons & 3;
+    },
+
+    listen: function() {
+      const canvas = PageHost.canvas;
+      canvas.addEventListener('keydown', PageHost.onKey);
+      canvas.addEventListener('pointermove', PageHost.pointerAt);
+      canvas.addEventListener('pointerdown', function(e) {
+        canvas.focus();
+        PageHost.pointerAt(e);
+        PageHost.setButtons(PageHost.driverButtons(e));
+      });
+      // Released anywhere: the pointer is never captured, so it may be off the canvas by then.
+      window.addEventListener('pointerup', function(e) {
+        PageHost.setButtons(PageHost.driverButtons(e));
+      });
+      window.addEventListener('blur', function() { PageHost.setButtons(0); });
+      canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+      new ResizeObserver(PageHost.postArea).observe(PageHost.area);
+      PageHost.channel = new MessageChannel();
+      PageHost.channel.port1.onmessage = function() {
+        const wake = PageHost.turn;
+        PageHost.turn = null;
+        if (wake) wake();
+      };
+    },
+
+    // Browsers start sound only after a gesture: the page makes the context at its first click.
+    startAudio: function(context) {
+      if (PageHost.audio) return;
+      context.resume();
+      const oscillator = context.createOscillator();
+      oscillator.type = 'square';
+      const tone = context.createGain();
+      tone.gain.value = 0;
+      const master = context.createGain();
+      master.gain.value = PageHost.muted ? 0 : 1;
+      oscillator.connect(tone).connect(master).connect(context.destination);
+      oscillator.start();
+      PageHost.audio = {context: context, oscillator: oscillator, tone: tone, master: master};
+    },
+
+    setMuted: function(muted) {
+      PageHost.muted = muted;
+      if (PageHost.audio) PageHost.audio.master.gain.value = muted ? 0 : 1;
+    },
+  },
+
+  page_begin__deps: ['$PageHost'],
+  page_begin: function(name) {
+    PageHost.canvas = Module.canvas || document.getElementById('screen');
+    PageHost.area = PageHost.canvas.parentElement;
+    PageHost.image = null;
+    Module.host = PageHost;
+    PageHost.listen();
+    PageHost.postArea();
+    if (Module.onBegin) Module.onBegin(UTF8ToString(name));
+  },
+
+  page_take_event__deps: ['$PageHost'],
+  page_take_event: function(numbers) {
+    const event = PageHost.queue.shift();
+    PageHost.current = event || null;
+    if (!event) return 0;
+    for (let i = 0; i < 3; ++i) HEAP32[(numbers >> 2) + i] = event.numbers[i] || 0;
+    HEAP32[(numbers >> 2) + 3] = lengthBytesUTF8(event.text);
+    return event.kind;
+  },
+
+  page_event_text__deps: ['$PageHost'],
+  page_event_text: function(text, size) {
+    stringToUTF8(PageHost.current ? PageHost.current.text : '', text, size);
+  },
+
+  page_sleep__deps: ['$PageHost'],
+  page_sleep: function(ms, wakeOnInput) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      if (wakeOnInput && PageHost.queue.length > 0) {
+        PageHost.turn = wakeUp;
+        PageHost.channel.port2.postMessage(0);
+        return;
+      }
+      let timer = null;
+      const done = function() {
+        if (timer !== null) clearTimeout(timer);
+        PageHost.wake = null;
+        wakeUp();
+      };
+      if (wakeOnInput) PageHost.wake = done;
+      if (ms <= 0) {
+        PageHost.turn = done;
+        PageHost.channel.port2.postMessage(0);
+      } else {
+        timer = setTimeout(done, ms);
+      }
+    });
+  },
+
+  page_frame_wanted__deps: ['$PageHost'],
+  page_frame_wanted: function() {
+    return PageHost.frameWaiting ? 0 : 1;
+  },
+
+  page_present__deps: ['$PageHost'],
+  page_present: function(rgba, width, height) {
+    const canvas = PageHost.canvas;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      PageHost.image = null;
+    }
+    if (!PageHost.image) PageHost.image = canvas.getContext('2d').createImageData(width, height);
+    PageHost.image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
+    if (PageHost.frameWaiting) return;
+    PageHost.frameWaiting = true;
+    requestAnimationFrame(function() {
+      PageHost.frameWaiting = false;
+      canvas.getContext('2d').putImageData(PageHost.image, 0, 0);
+      if (Module.onFrame) Module.onFrame();
+    });
+  },
+
+  page_place_picture__deps: ['$PageHost'],
+  page_place_picture: function(x, y, w, h) {
+    const style = PageHost.canvas.style;
+    style.left = x + 'px';
+    style.top = y + 'px';
+    style.width = w + 'px';
+    style.height = h + 'px';
+  },
+
+  page_tone__deps: ['$PageHost'],
+  page_tone: function(delayMs, hz) {
+    const audio = PageHost.audio;
+    if (!audio) return;
+    PageHost.toneLog.push(hz);
+    if (PageHost.toneLog.length > 1000) PageHost.toneLog.shift();
+    const context = audio.context;
+    const at = context.currentTime + Math.max(0, delayMs) / 1000;
+    // The oscillator runs on, so its phase carries across changes of pitch; the level fades in
+    // and out over about 2 ms. Tones the sample rate cannot carry are silent.
+    const sounds = hz > 0 && 2 * hz < context.sampleRate;
+    if (sounds) audio.oscillator.frequency.setValueAtTime(hz, at);
+    audio.tone.gain.setTargetAtTime(sounds ? 0.18 : 0, at, 0.0005);
+  },
+
+  page_download: function(data, size, name, type) {
+    const blob = new Blob([HEAPU8.slice(data, data + size)], {type: UTF8ToString(type)});
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+  },
+
+  page_console_line__deps: ['$PageHost'],
+  page_console_line: function(utf8) {
+    const line = UTF8ToString(utf8);
+    PageHost.consoleLines.push(line);
+    if (PageHost.consoleLines.length > 1000) PageHost.consoleLines.shift();
+    console.log(line);
+    if (Module.onConsoleLine) Module.onConsoleLine(line);
+  },
+
+  page_notice: function(utf8, ended) {
+    if (Module.onNotice) Module.onNotice(UTF8ToString(utf8), ended !== 0);
+  },
+});

@@ -1,0 +1,80 @@
+// The browser backend: the screen on a canvas, keys and the pointer from the page, the speaker
+// through Web Audio, paced in real time. As in the window, everything happens inside Yield: the
+// page's queued input is taken, a frame is handed over when the page can show one, and while the
+// emulated clock is ahead the program's stack is put aside and the browser gets its turn
+// (Asyncify), so the page stays responsive without threads.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/headless/script.h"
+#include "platform/headless/script_player.h"
+#include "platform/host/pacer.h"
+#include "platform/host/picture_layout.h"
+#include "platform/host/replay_recorder.h"
+#include "platform/host/screen_watch.h"
+#include "platform/machine.h"
+#include "platform/types.h"
+
+namespace pc::web {
+
+class WebBackend final : public Backend {
+ public:
+  // `replay`: a script to play as the run's input; the player's own input counts after its end.
+  WebBackend(std::string program_name, TimeOfDay start, std::optional<headless::Script> replay);
+
+  void Yield(Machine& machine, Pause why, uint32_t ms) override;
+  bool OpenDisplay(Machine& machine) override;
+  void ToneChanged(int64_t at_ns, uint16_t hz) override;
+
+  // After the run: a replay opened during it, which ended it, to be played next.
+  std::optional<headless::Script> TakeReplay() { return std::exchange(next_replay_, {}); }
+
+  // After the program has ended: shows the last frame and waits until the player starts it again;
+  // gives the replay to play when one was opened instead.
+  std::optional<headless::Script> AwaitRestart(const Machine& machine);
+
+ private:
+  void Pump(Machine* machine);
+  void HandleKey(const std::string& text, int32_t modifiers);
+  void HandlePointer(int x, int y);
+  void Queue(const InputEvent& event);
+  void PostQueued(Machine& machine);
+  void SleepOffLead(Machine& machine, bool wake_on_input);
+  void Sleep(double ms, bool wake_on_input);
+  void PresentIfDue(const Machine& machine, int64_t now, bool force);
+  void Present(const Machine& machine);
+  void Layout(int area_w, int area_h);
+  void WriteScreenshot(const Machine& machine);
+  void WriteShot(const headless::Command& shot, const Machine& machine);
+  void WriteReplay();
+  void OpenReplay(const std::string& text);
+  bool Ending() const;
+
+  std::string name_;
+  host::Pacer pacer_;
+  host::ReplayRecorder recorder_;
+  std::optional<headless::ScriptPlayer> player_;  // an opened replay being played
+  std::optional<headless::Script> next_replay_;
+  bool restart_ = false;
+
+  host::ScreenWatch watch_;
+  host::Rect picture_{0, 0, kScreenWidth, kScreenHeight};
+  std::vector<uint32_t> rgba_;
+  int64_t next_frame_ns_ = 0;
+  int64_t next_pump_ns_ = 0;
+  int64_t last_turn_ns_ = 0;  // when the browser last had its turn
+
+  bool begun_ = false;
+  std::vector<InputEvent> queue_;
+  int64_t last_post_ns_ = -1;
+  int queued_x_ = -1, queued_y_ = -1;
+  uint16_t buttons_ = 0;
+  int downloads_ = 0;
+};
+
+}  // namespace pc::web

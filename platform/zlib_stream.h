@@ -1,0 +1,15 @@
+// What a PNG needs of zlib: the image data as a zlib stream and the chunks' CRC-32. Native builds
+// compress with zlib (zlib_stream.cpp); the browser build, which has no zlib, writes the data in
+// stored blocks (web/zlib_stream.cpp). Either decodes to the same picture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+std::string ZlibStream(std::string_view raw);
+uint32_t Crc32(std::string_view bytes);
+
+}  // namespace pc
