@@ -5,17 +5,21 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string_view>
 
 #include "platform/headless/script.h"
 #include "platform/headless/session.h"
+#include "platform/movie/recording.h"
 
 namespace pc::headless {
 namespace {
 
 constexpr int kUsageError = 2;
+// A file pcrun was asked to write could not be written (124 is the limit's).
+constexpr int kOutputError = 125;
 
 std::string Usage(const Programs& programs) {
   std::string names;
@@ -37,6 +41,11 @@ std::string Usage(const Programs& programs) {
          "  --tones FILE       write the speaker's record: a line \"MS HZ\" a change, MS the\n"
          "                     emulated time in ms, HZ 0 for silence\n"
          "  --limit MS         stop after MS ms of emulated time, exit code 124 (default 600000)\n"
+         "  --movie FILE       write the run as a movie, its kind by FILE's ending: .gif (each\n"
+         "                     change of the screen at its time, in hundredths of a second),\n"
+         "                     .webm (VP9 lossless, Opus sound) or .mp4 (H.264, AAC sound), the\n"
+         "                     last two at 30 frames a second with the speaker's sound\n"
+         "  --wav FILE         write the speaker's sound as a 16-bit mono WAV file at 48 kHz\n"
          "  --help             this text\n"
          "\n"
          "Script: one command a line, each run after the one before it has completed;\n"
@@ -60,7 +69,8 @@ std::string Usage(const Programs& programs) {
          "                     with exit code 0\n"
          "  clock HH:MM:SS.CC  only as the first command: the time of day at start\n"
          "After the last line the program runs on until it ends or reaches the limit.\n"
-         "A bad option or script line is refused before the run, with exit code 2.\n";
+         "A bad option or script line is refused before the run, with exit code 2; a file\n"
+         "that cannot be written (--tones, --movie, --wav) makes the exit code 125.\n";
 }
 
 template <typename T>
@@ -125,7 +135,7 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
     } else if (a == "--no-display") {
       options.display = false;
     } else if (a == "--dir" || a == "--script" || a == "--clock" || a == "--heap" ||
-               a == "--tones" || a == "--limit") {
+               a == "--tones" || a == "--limit" || a == "--movie" || a == "--wav") {
       const std::optional<std::string> v = value();
       if (!v) return fail(a + " needs a value");
       if (a == "--dir") {
@@ -134,6 +144,10 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
         request.script_file = *v;
       } else if (a == "--tones") {
         request.tones_file = *v;
+      } else if (a == "--movie") {
+        request.movie_file = *v;
+      } else if (a == "--wav") {
+        request.wav_file = *v;
       } else if (a == "--clock") {
         const std::optional<TimeOfDay> t = ParseClock(*v);
         if (!t) return fail("--clock: not a time of day HH:MM:SS.CC: " + *v);
@@ -185,15 +199,39 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
     script = std::move(*parsed);
   }
 
+  // The recordings are opened before the run, so that a file that cannot be made stops it at once.
+  std::vector<std::unique_ptr<movie::Recording>> recordings;
+  if (!request->movie_file.empty() &&
+      !recordings.emplace_back(movie::OpenMovie(request->movie_file, error))) {
+    std::cerr << "pcrun: --movie: " << error << "\n";
+    return kOutputError;
+  }
+  if (!request->wav_file.empty() &&
+      !recordings.emplace_back(movie::OpenWav(request->wav_file, error))) {
+    std::cerr << "pcrun: --wav: " << error << "\n";
+    return kOutputError;
+  }
+  for (const auto& recording : recordings) options.recordings.push_back(recording.get());
+
   Session session(std::move(options), std::move(script));
-  const int code = session.Run(programs.at(request->program));
+  int code = session.Run(programs.at(request->program));
   std::cout.flush();
   if (!tones_file.empty()) {
     std::ofstream tones(tones_file);
     for (const ToneChange& change : session.machine().speaker.Record()) {
       tones << Milliseconds(change.at_ns) << ' ' << change.hz << '\n';
     }
-    if (!tones) std::cerr << "pcrun: cannot write " << tones_file << "\n";
+    if (!tones) {
+      std::cerr << "pcrun: cannot write " << tones_file << "\n";
+      code = kOutputError;
+    }
+  }
+  const Machine& machine = session.machine();
+  for (const auto& recording : recordings) {
+    if (!recording->Finish(machine, machine.clock.Now(), error)) {
+      std::cerr << "pcrun: " << error << "\n";
+      code = kOutputError;
+    }
   }
   return code;
 }

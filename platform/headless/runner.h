@@ -16,13 +16,16 @@ namespace pc::headless {
 
 using Programs = std::map<std::string, std::function<void(Machine&)>>;
 
-// What a command line asks for: the program, the run's options, and the files named by --script
-// and --tones (empty when not given; the script "-" is standard input). Nothing is read or run yet.
+// What a command line asks for: the program, the run's options, and the files named by --script,
+// --tones, --movie and --wav (empty when not given; the script "-" is standard input). Nothing is
+// read, written or run yet.
 struct RunRequest {
   std::string program;
   Options options;
   std::string script_file;
   std::string tones_file;
+  std::string movie_file;
+  std::string wav_file;
 };
 
 // The options after pcrun's own name (--help is RunnerMain's). Gives nullopt with `error` set to

@@ -45,6 +45,7 @@ int Session::Run(const std::function<void(Machine&)>& program) {
 
 void Session::Yield(Machine& m, Pause why, uint32_t ms) {
   const int64_t now = m.clock.Now();
+  for (movie::Recording* recording : options_.recordings) recording->Yield(m, now);
   if (now >= options_.limit_ms * 1'000'000) {
     if (!limit_reached_) {
       std::cerr << "pcrun: stopped at the limit of " << options_.limit_ms
@@ -62,7 +63,9 @@ bool Session::OpenDisplay(Machine&) {
   return options_.display;
 }
 
-// The speaker keeps the record itself.
-void Session::ToneChanged(int64_t, uint16_t) {}
+// The speaker keeps the record itself; the recordings make the sound.
+void Session::ToneChanged(int64_t at_ns, uint16_t hz) {
+  for (movie::Recording* recording : options_.recordings) recording->Tone(at_ns, hz);
+}
 
 }  // namespace pc::headless

@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/headless/script.h"
 #include "platform/headless/script_player.h"
 #include "platform/machine.h"
+#include "platform/movie/recording.h"
 
 namespace pc::headless {
 
@@ -22,6 +24,7 @@ struct Options {
   bool display = true;                   // false: the graphics mode cannot be opened
   int64_t limit_ms = 600'000;            // the run stops here with exit code 124
   std::filesystem::path shot_dir = ".";  // where relative shot files are written
+  std::vector<movie::Recording*> recordings;  // fed at every yield and tone; owned by the caller
 };
 
 class Session final : public Backend {

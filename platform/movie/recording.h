@@ -1,0 +1,40 @@
+// A recording of a headless run as it goes: a movie or the speaker's sound, written to a file. The
+// session hands it the machine at every yield and every change of the speaker; the recording takes
+// the screen as often as its kind needs. pcrun owns the recordings and finishes them after the run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace pc {
+class Machine;
+}
+
+namespace pc::movie {
+
+class Recording {
+ public:
+  virtual ~Recording() = default;
+
+  // At every yield of the run, at emulated time `at_ns` (never decreasing).
+  virtual void Yield(const Machine& machine, int64_t at_ns) = 0;
+  // Every change of the speaker: `hz` from `at_ns` on, 0 for silence.
+  virtual void Tone(int64_t at_ns, uint16_t hz) = 0;
+  // The run ended at `end_ns` with the machine as it stands: writes what is left. False, with
+  // `error` set, when the file could not be written.
+  virtual bool Finish(const Machine& machine, int64_t end_ns, std::string& error) = 0;
+};
+
+// Whether this build can write movies (.gif, .webm, .mp4); sound alone (.wav) it always can.
+bool MoviesBuiltIn();
+
+// A movie of the run, its kind by the file's ending: .gif, .webm or .mp4. Null, with `error` set,
+// for another ending, a build without movies or a file that cannot be made.
+std::unique_ptr<Recording> OpenMovie(const std::filesystem::path& file, std::string& error);
+
+// The speaker's sound alone as a 16-bit mono WAV file.
+std::unique_ptr<Recording> OpenWav(const std::filesystem::path& file, std::string& error);
+
+}  // namespace pc::movie
