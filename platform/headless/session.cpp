@@ -33,6 +33,7 @@ int Session::Run(const std::function<void(Machine&)>& program) {
 }
 
 void Session::Yield(Machine& m, Pause why, uint32_t ms) {
+  if (options_.watch) options_.watch(m, why, ms);
   const int64_t now = m.clock.Now();
   if (now >= options_.limit_ms * 1'000'000) {
     if (!limit_reached_) {

@@ -20,6 +20,8 @@ struct Options {
   bool display = true;                   // false: the graphics mode cannot be opened
   int64_t limit_ms = 600'000;            // the run stops here with exit code 124
   std::filesystem::path shot_dir = ".";  // where relative shot files are written
+  // Looks at the machine at every yield, before the script takes its turn.
+  std::function<void(Machine&, Pause, uint32_t)> watch;
 };
 
 class Session final : public Backend {
