@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "platform/costs.h"
-#include "platform_fixture.h"
+#include "tests/platform/platform_fixture.h"
 
 namespace pc::testing {
 namespace {
