@@ -38,47 +38,29 @@ std::string SoakScript(int rounds) {
   return s + "close\n";
 }
 
-// The session plays the script; this host looks at the heap before each of its turns.
-class SoakHost final : public pc::Backend {
- public:
-  explicit SoakHost(const pc::headless::Script& script)
-      : session_(SessionOptions(), script), machine_(Config(script), *this) {}
+// What the soak looks at before each of the session's turns.
+struct HeapWatch {
+  std::optional<size_t> heap_at_menu;
+  bool heap_changed = false;
+  int mouse_reports = 0;  // start-up's and one a credits visit
 
-  void Yield(pc::Machine& m, pc::Pause why, uint32_t ms) override {
+  void Look(const pc::Machine& m, pc::Pause why, uint32_t ms) {
     if (why == pc::Pause::DelayBegins && ms == 500) {
       if (!heap_at_menu) heap_at_menu = m.heap.Used();
       if (m.heap.Used() != *heap_at_menu) heap_changed = true;
     }
     if (why == pc::Pause::DelayBegins && ms == 1000) ++mouse_reports;
-    session_.Yield(m, why, ms);
   }
-  bool OpenDisplay(pc::Machine& m) override { return session_.OpenDisplay(m); }
-  void ToneChanged(int64_t, uint16_t) override {}
-
-  pc::Machine& machine() { return machine_; }
-  bool LimitReached() const { return session_.LimitReached(); }
-
-  std::optional<size_t> heap_at_menu;
-  bool heap_changed = false;
-  int mouse_reports = 0;  // start-up's and one a credits visit
-
- private:
-  static pc::headless::Options SessionOptions() {
-    pc::headless::Options o;
-    o.limit_ms = kSoakMs + 3'600'000;
-    return o;
-  }
-  static pc::MachineConfig Config(const pc::headless::Script& script) {
-    pc::MachineConfig config;
-    config.program_name = "hunt";
-    config.dir = SOURCE_DIR "/game";
-    if (script.clock) config.start_time = *script.clock;
-    return config;
-  }
-
-  pc::headless::Session session_;
-  pc::Machine machine_;
 };
+
+pc::headless::Options SoakOptions(HeapWatch& watch) {
+  pc::headless::Options o;
+  o.machine.program_name = "hunt";
+  o.machine.dir = SOURCE_DIR "/game";
+  o.limit_ms = kSoakMs + 3'600'000;
+  o.watch = [&watch](pc::Machine& m, pc::Pause why, uint32_t ms) { watch.Look(m, why, ms); };
+  return o;
+}
 
 void HuntSoak(benchmark::State& state) {
   std::string error;
@@ -89,9 +71,10 @@ void HuntSoak(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    SoakHost host(*script);
+    HeapWatch watch;
+    pc::headless::Session session(SoakOptions(watch), *script);
     hunt::GameState last;
-    const int code = host.machine().Run([&](pc::Machine& m) {
+    const int code = session.Run([&](pc::Machine& m) {
       hunt::Game game(m);
       try {
         game.Run();
@@ -100,15 +83,15 @@ void HuntSoak(benchmark::State& state) {
         throw;
       }
     });
-    const double emulated_ms = static_cast<double>(host.machine().clock.Now()) / 1e6;
+    const double emulated_ms = static_cast<double>(session.machine().clock.Now()) / 1e6;
     state.counters["emulated_hours"] = emulated_ms / 3.6e6;
-    state.counters["credits_visits"] = host.mouse_reports - 1;
-    state.counters["heap_bytes"] = static_cast<double>(host.machine().heap.Used());
+    state.counters["credits_visits"] = watch.mouse_reports - 1;
+    state.counters["heap_bytes"] = static_cast<double>(session.machine().heap.Used());
     state.counters["score"] = last.Score;
     state.counters["blue_shots"] = last.BlueBeamShots;
-    if (code != 0 || host.LimitReached()) {
+    if (code != 0 || session.LimitReached()) {
       state.SkipWithError(("the game ended with " + std::to_string(code)).c_str());
-    } else if (host.heap_changed) {
+    } else if (watch.heap_changed) {
       state.SkipWithError("the heap at the menu moved");
     } else if (emulated_ms < kSoakMs - 60'000) {
       state.SkipWithError(

@@ -6,16 +6,10 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/headless/null_backend.h"
 #include "platform/machine.h"
 
 namespace {
-
-class QuietBackend final : public pc::Backend {
- public:
-  void Yield(pc::Machine&, pc::Pause, uint32_t) override {}
-  bool OpenDisplay(pc::Machine&) override { return true; }
-  void ToneChanged(int64_t, uint16_t) override {}
-};
 
 void Wipe(pc::Graph& g, int rows, int16_t width) {
   for (int16_t s = 0; s < rows; ++s) {
@@ -68,7 +62,7 @@ void All(pc::Graph& g) {
 }
 
 void BM_Machine(benchmark::State& state, void (*workload)(pc::Graph&)) {
-  QuietBackend backend;
+  pc::headless::NullBackend backend;
   pc::Machine machine(pc::MachineConfig{}, backend);
   int16_t driver = pc::Detect, mode = 0;
   machine.graph.InitGraph(driver, mode, "");

@@ -1,5 +1,8 @@
 #include "platform/clock.h"
 
+#include "platform/costs.h"
+#include "platform/machine.h"
+
 namespace pc {
 namespace {
 
@@ -7,6 +10,26 @@ constexpr int64_t kNsPerHundredth = 10'000'000;
 constexpr int64_t kHundredthsPerDay = 24LL * 60 * 60 * 100;
 
 }  // namespace
+
+// A Delay yields once as it begins and then once every millisecond it waits, with no Ticks: the
+// clock goes on by whole milliseconds only.
+void Clock::Delay(uint16_t ms) {
+  m_.Spend(cost::kDelayCall);
+  m_.Yield(Pause::DelayBegins, ms);
+  for (uint16_t i = 0; i < ms; ++i) {
+    Advance(1'000'000);
+    m_.Yield(Pause::Delaying);
+  }
+}
+
+void Clock::GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
+  m_.Spend(cost::kClockRead);
+  const TimeOfDay t = TimeOfDayNow();
+  hour = t.hour;
+  minute = t.minute;
+  second = t.second;
+  hundredths = t.hundredths;
+}
 
 TimeOfDay Clock::TimeOfDayNow() const {
   const int64_t start =

@@ -1,6 +1,7 @@
 // The emulated clock: the one time line of a machine. Every operation of the machine advances it by
 // what the operation took on a period PC (see costs.h); Delay advances it by its milliseconds. The
-// time of day, the random seed, the speaker's record and all input timing read it.
+// time of day, the random seed, the speaker's record and all input timing read it. Delay and
+// GetTime are the runtime's calls, charged as they cost; the rest is free.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,16 @@
 
 namespace pc {
 
+class Machine;
+
 class Clock {
  public:
-  explicit Clock(TimeOfDay start) : start_(start) {}
+  Clock(Machine& m, TimeOfDay start) : m_(m), start_(start) {}
+
+  // Waits `ms` milliseconds of emulated time.
+  void Delay(uint16_t ms);
+  // The time of day, as DOS's get-time call gives it.
+  void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths);
 
   // Nanoseconds of emulated time since the machine was made.
   int64_t Now() const { return now_ns_; }
@@ -22,6 +30,7 @@ class Clock {
   TimeOfDay TimeOfDayNow() const;
 
  private:
+  Machine& m_;
   TimeOfDay start_;
   int64_t now_ns_ = 0;
 };

@@ -1,5 +1,6 @@
 // What a program sees of its machine: the graphics library's, the runtime's and DOS's operations
 // under their own names. A program derives from Dos and calls them as it would have on the PC.
+// Names only: each forwards to the part of the machine that does the work.
 #pragma once
 
 #include <cstdint>
@@ -87,13 +88,15 @@ class Dos {
   // Speaker, clock, random numbers.
   void Sound(uint16_t hz) { m_.speaker.Sound(hz); }
   void NoSound() { m_.speaker.NoSound(); }
-  void Delay(uint16_t ms);
-  void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths);
-  void Randomize();
-  uint16_t Random(uint16_t n);
+  void Delay(uint16_t ms) { m_.clock.Delay(ms); }
+  void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
+    m_.clock.GetTime(hour, minute, second, hundredths);
+  }
+  void Randomize() { m_.random.Randomize(); }
+  uint16_t Random(uint16_t n) { return m_.random.Random(n); }
 
   // Interrupts: 0x33 reaches the mouse driver.
-  void Intr(uint8_t number, Registers& regs);
+  void Intr(uint8_t number, Registers& regs) { m_.Intr(number, regs); }
 
   // Files and heap.
   bool OpenRead(File& f, std::string_view name) { return m_.files.Open(f, name); }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/costs.h"
+
 namespace pc {
 namespace {
 
@@ -13,11 +15,12 @@ constexpr int64_t kTickNs = 1'000'000;
 Machine::Machine(MachineConfig config, Backend& backend)
     : config_(std::move(config)),
       backend_(backend),
-      clock(config_.start_time),
+      clock(*this, config_.start_time),
       graph(*this),
       console(*this),
       keyboard(*this),
       speaker(*this),
+      random(*this),
       mouse(*this, config_.mouse_present),
       files(*this, config_.dir),
       heap(*this, config_.heap_bytes) {}
@@ -65,6 +68,13 @@ void Machine::Deliver() {
         break;
     }
   }
+}
+
+void Machine::Intr(uint8_t number, Registers& regs) {
+  if (number != 0x33) return;
+  Spend(cost::kMouseCall);
+  Yield(Pause::Poll);
+  mouse.Interrupt(regs);
 }
 
 void Machine::RunError(int code) {

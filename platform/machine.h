@@ -74,6 +74,9 @@ class Machine {
   // The host posts input; it reaches the program at the next wait or poll.
   void Post(const InputEvent& event);
 
+  // A software interrupt: 0x33 reaches the mouse driver; no other number has a handler.
+  void Intr(uint8_t number, Registers& regs);
+
   // The run-time error stop: the console line "Runtime error N at SSSS:OOOO." and exit code N.
   [[noreturn]] void RunError(int code);
   [[noreturn]] void Halt(int code);

@@ -1,6 +1,19 @@
 #include "platform/random.h"
 
+#include "platform/costs.h"
+#include "platform/machine.h"
+
 namespace pc {
+
+void RandomGenerator::Randomize() {
+  m_.Spend(cost::kClockRead);
+  Seed(m_.clock.TimeOfDayNow());
+}
+
+uint16_t RandomGenerator::Random(uint16_t n) {
+  m_.Spend(cost::kRandom);
+  return Next(n);
+}
 
 uint16_t RandomGenerator::Next(uint16_t n) {
   seed = seed * 134775813u + 1u;

@@ -19,6 +19,7 @@
 #include "platform/dos.h"
 #include "platform/frame.h"
 #include "platform/headless/session.h"
+#include "tools/bitmap_file.h"
 
 namespace {
 
@@ -471,50 +472,11 @@ void Artist::DrawCredits() {
 // Writes the screen's rectangle (0, 0)-(w - 1, h - 1) as a 4-bit bitmap with the given palette.
 bool WriteBitmap(const pc::Video& screen, int w, int h, const Palette& palette,
                  const std::filesystem::path& file) {
-  const int row_length = ((w + 1) / 2 + 3) / 4 * 4;
-  std::vector<uint8_t> out;
-  auto put16 = [&](uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-  };
-  auto put32 = [&](uint32_t v) {
-    put16(v & 0xFFFF);
-    put16(v >> 16);
-  };
-  const auto image_bytes = static_cast<uint32_t>(row_length * h);
-  out.push_back('B');
-  out.push_back('M');
-  put32(118 + image_bytes);
-  put32(0);
-  put32(118);
-  put32(40);
-  put32(static_cast<uint32_t>(w));
-  put32(static_cast<uint32_t>(h));
-  put16(1);
-  put16(4);
-  put32(0);
-  put32(image_bytes);
-  put32(3780);
-  put32(3780);
-  put32(16);
-  put32(16);
-  for (const pc::Rgb8& c : palette) {
-    out.push_back(c.b);
-    out.push_back(c.g);
-    out.push_back(c.r);
-    out.push_back(0);
-  }
-  for (int y = h - 1; y >= 0; --y) {
-    for (int i = 0; i < row_length; ++i) {
-      const int x = 2 * i;
-      const uint8_t high = x < w ? screen.Pixel(x, y) : 0;
-      const uint8_t low = x + 1 < w ? screen.Pixel(x + 1, y) : 0;
-      out.push_back(static_cast<uint8_t>(high << 4 | low));
-    }
-  }
-  std::ofstream stream(file, std::ios::binary);
-  stream.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  return static_cast<bool>(stream);
+  tools::BitmapFile bitmap;
+  bitmap.width = w;
+  bitmap.height = h;
+  bitmap.palette = tools::ToBitmapPalette(palette);
+  return bitmap.Paint([&](int x, int y) { return screen.Pixel(x, y); }).Complete().Write(file);
 }
 
 // The icon's square of the title: the word's first letter with its shadow and glow, on the sky.

@@ -44,6 +44,7 @@ int Session::Run(const std::function<void(Machine&)>& program) {
 }
 
 void Session::Yield(Machine& m, Pause why, uint32_t ms) {
+  if (options_.watch) options_.watch(m, why, ms);
   const int64_t now = m.clock.Now();
   for (movie::Recording* recording : options_.recordings) recording->Yield(m, now);
   if (now >= options_.limit_ms * 1'000'000) {

@@ -25,6 +25,8 @@ struct Options {
   int64_t limit_ms = 600'000;            // the run stops here with exit code 124
   std::filesystem::path shot_dir = ".";  // where relative shot files are written
   std::vector<movie::Recording*> recordings;  // fed at every yield and tone; owned by the caller
+  // Looks at the machine at every yield, before the script takes its turn.
+  std::function<void(Machine&, Pause, uint32_t)> watch;
 };
 
 class Session final : public Backend {

@@ -2,18 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/script.h"
+
 namespace aim_test {
 namespace {
-
-pc::headless::Script Parse(std::string_view text) {
-  std::string error;
-  std::optional<pc::headless::Script> script = pc::headless::ParseScript(text, error);
-  if (!script) {
-    ADD_FAILURE() << "bad script: " << error;
-    return {};
-  }
-  return *script;
-}
 
 pc::headless::Options OptionsFor(const RunOptions& run) {
   pc::headless::Options options;
@@ -26,7 +18,7 @@ pc::headless::Options OptionsFor(const RunOptions& run) {
 }  // namespace
 
 PracticeRun::PracticeRun(std::string_view script, RunOptions options)
-    : session_(OptionsFor(options), Parse(script)) {
+    : session_(OptionsFor(options), pc::testing::ParseOrFail(script)) {
   exit_code_ = session_.Run([this](pc::Machine& m) {
     aim::Practice practice(m);
     try {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/null_backend.h"
 #include "platform/machine.h"
 
 namespace pc::testing {
@@ -20,13 +21,7 @@ struct CaseName {
   }
 };
 
-class QuietBackend final : public Backend {
- public:
-  void Yield(Machine&, Pause, uint32_t) override {}
-  bool OpenDisplay(Machine&) override { return display; }
-  void ToneChanged(int64_t, uint16_t) override {}
-  bool display = true;
-};
+using QuietBackend = headless::NullBackend;
 
 class GraphicsTest : public ::testing::Test {
  protected:

@@ -3,98 +3,55 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <optional>
 
 #include "hunt/game_program.h"
 #include "hunt/startup.h"
 #include "platform/frame.h"
+#include "tests/support/script.h"
 
 namespace hunt_test {
 namespace {
 
-pc::headless::Script Parse(std::string_view text) {
-  std::string error;
-  std::optional<pc::headless::Script> script = pc::headless::ParseScript(text, error);
-  if (!script) {
-    ADD_FAILURE() << "bad script: " << error;
-    return {};
-  }
-  return *script;
-}
-
-const std::array<pc::Rgb8, 16> kStandardRgb = pc::DefaultColours();
-
-void PutField(std::vector<uint8_t>& b, size_t at, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) b[at + static_cast<size_t>(i)] = (value >> (8 * i)) & 0xFF;
+pc::headless::Options SessionOptions(const RunOptions& run) {
+  pc::headless::Options options;
+  options.machine.program_name = "hunt";
+  options.machine.dir = run.dir;
+  options.machine.mouse_present = run.mouse;
+  options.machine.heap_bytes = run.heap_bytes;
+  options.limit_ms = run.limit_ms;
+  return options;
 }
 
 }  // namespace
 
-// The session plays the script; the host lets the watch look at the game before each of its turns.
-class HuntRun::Host final : public pc::Backend {
- public:
-  Host(const RunOptions& options, pc::headless::Script script, Watch watch)
-      : session_(SessionOptions(options), script),
-        watch_(std::move(watch)),
-        machine_(MachineConfigFor(options, script), *this) {}
-
-  void Yield(pc::Machine& m, pc::Pause why, uint32_t ms) override {
-    if (watch_ && game != nullptr) watch_(why, ms, game->state(), m);
-    session_.Yield(m, why, ms);
+// The session plays the script; the watch looks at the game before each of its turns.
+HuntRun::HuntRun(std::string_view script, RunOptions options, Watch watch) {
+  pc::headless::Options session_options = SessionOptions(options);
+  if (watch) {
+    session_options.watch = [this, watch = std::move(watch)](pc::Machine& m, pc::Pause why,
+                                                             uint32_t ms) {
+      if (game_ != nullptr) watch(why, ms, game_->state(), m);
+    };
   }
-  bool OpenDisplay(pc::Machine& m) override { return session_.OpenDisplay(m); }
-  void ToneChanged(int64_t, uint16_t) override {}
-
-  pc::Machine& machine() { return machine_; }
-  bool LimitReached() const { return session_.LimitReached(); }
-
-  const hunt::Game* game = nullptr;
-
- private:
-  static pc::headless::Options SessionOptions(const RunOptions& options) {
-    pc::headless::Options o;
-    o.limit_ms = options.limit_ms;
-    return o;
-  }
-  static pc::MachineConfig MachineConfigFor(const RunOptions& options,
-                                            const pc::headless::Script& script) {
-    pc::MachineConfig config;
-    config.program_name = "hunt";
-    config.dir = options.dir;
-    config.mouse_present = options.mouse;
-    config.heap_bytes = options.heap_bytes;
-    config.record_tones = true;
-    if (script.clock) config.start_time = *script.clock;
-    return config;
-  }
-
-  pc::headless::Session session_;
-  Watch watch_;
-  pc::Machine machine_;
-};
-
-HuntRun::HuntRun(std::string_view script, RunOptions options, Watch watch)
-    : host_(std::make_unique<Host>(options, Parse(script), std::move(watch))),
-      machine_(&host_->machine()) {
-  exit_code_ = machine_->Run([this](pc::Machine& m) {
+  session_ = std::make_unique<pc::headless::Session>(std::move(session_options),
+                                                     pc::testing::ParseOrFail(script));
+  exit_code_ = session_->Run([this](pc::Machine& m) {
     hunt::Game game(m);
-    host_->game = &game;
+    game_ = &game;
     try {
       game.Run();
     } catch (const pc::ProgramExit&) {
-      host_->game = nullptr;
+      game_ = nullptr;
       state_ = game.state();
       ended_ = true;
       mouse_registers_ = game.mouse_registers();
       throw;
     }
   });
-  limit_reached_ = host_->LimitReached();
+  limit_reached_ = session_->LimitReached();
 }
-
-HuntRun::~HuntRun() = default;
 
 const hunt::GameState& HuntRun::state() const {
   if (!ended_) ADD_FAILURE() << "the game did not run";
@@ -132,42 +89,6 @@ Place MonsterAfter(const std::string& script, RunOptions options) {
   HuntRun run(script + std::string(kClose), std::move(options));
   EXPECT_EQ(run.state().TargetVisible, 1) << "no monster stands";
   return {run.state().TargetX, run.state().TargetY};
-}
-
-std::filesystem::path ScratchDir(const std::vector<std::string>& game_pictures) {
-  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  const auto dir = std::filesystem::temp_directory_path() / "hunt_game" / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  for (const std::string& picture : game_pictures) {
-    std::filesystem::copy_file(std::filesystem::path(SOURCE_DIR "/game") / picture, dir / picture);
-  }
-  return dir;
-}
-
-void WritePicture(const std::filesystem::path& file, int width, int height, uint8_t colour) {
-  const auto row = static_cast<size_t>(((width + 1) / 2 + 3) / 4 * 4);
-  std::vector<uint8_t> b(118 + row * static_cast<size_t>(height), 0);
-  PutField(b, 0, 0x4D42, 2);
-  PutField(b, 2, static_cast<uint32_t>(b.size()), 4);
-  PutField(b, 10, 118, 4);
-  PutField(b, 14, 40, 4);
-  PutField(b, 18, static_cast<uint32_t>(width), 4);
-  PutField(b, 22, static_cast<uint32_t>(height), 4);
-  PutField(b, 26, 1, 2);
-  PutField(b, 28, 4, 2);
-  for (size_t i = 0; i < 16; ++i) {
-    b[54 + 4 * i] = kStandardRgb[i].b;
-    b[55 + 4 * i] = kStandardRgb[i].g;
-    b[56 + 4 * i] = kStandardRgb[i].r;
-  }
-  for (size_t i = 118; i < b.size(); ++i) b[i] = static_cast<uint8_t>(colour << 4 | colour);
-  std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 namespace {

@@ -15,8 +15,17 @@
 #include "hunt/game_state.h"
 #include "platform/dos.h"
 #include "platform/headless/session.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scratch_dir.h"
+
+namespace hunt {
+class Game;
+}
 
 namespace hunt_test {
+
+using pc::testing::ScratchDir;
+using pc::testing::WritePicture;
 
 struct RunOptions {
   std::filesystem::path dir = SOURCE_DIR "/game";
@@ -32,21 +41,19 @@ using Watch = std::function<void(pc::Pause why, uint32_t ms, const hunt::GameSta
 class HuntRun {
  public:
   explicit HuntRun(std::string_view script, RunOptions options = {}, Watch watch = {});
-  ~HuntRun();
 
   int exit_code() const { return exit_code_; }
   bool limit_reached() const { return limit_reached_; }
   // The game's variables at the end; fails the test when the game never started.
   const hunt::GameState& state() const;
   const pc::Registers& mouse_registers() const { return mouse_registers_; }
-  pc::Machine& machine() { return *machine_; }
-  const std::string& transcript() const { return machine_->console.Transcript(); }
-  uint8_t Pixel(int x, int y) const { return machine_->video.Pixel(x, y); }
+  pc::Machine& machine() { return session_->machine(); }
+  const std::string& transcript() const { return session_->machine().console.Transcript(); }
+  uint8_t Pixel(int x, int y) const { return session_->machine().video.Pixel(x, y); }
 
  private:
-  class Host;
-  std::unique_ptr<Host> host_;
-  pc::Machine* machine_ = nullptr;
+  std::unique_ptr<pc::headless::Session> session_;
+  const hunt::Game* game_ = nullptr;  // while the game runs
   hunt::GameState state_;
   bool ended_ = false;  // the game ran and its state was kept
   pc::Registers mouse_registers_;
@@ -80,11 +87,6 @@ struct Place {
   int16_t x = 0, y = 0;
 };
 Place MonsterAfter(const std::string& script, RunOptions options = {});
-
-// A scratch directory of the running test, empty, or holding copies of the named game pictures.
-std::filesystem::path ScratchDir(const std::vector<std::string>& game_pictures = {});
-// A 4-bit picture in the standard colours, black all zero, filled with one colour.
-void WritePicture(const std::filesystem::path& file, int width, int height, uint8_t colour);
 
 // Draws on a freshly opened display of a machine of its own, for pictures to compare with.
 class Painter : public pc::Dos {

@@ -13,90 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "test_machine.h"
+#include "tests/hunt_modules/test_machine.h"
+#include "tests/support/pictures.h"
 
 namespace hunt_modules {
 namespace {
 
-using Entry = std::array<uint8_t, 4>;  // blue, green, red, reserved
-using Palette = std::array<Entry, 16>;
+using Entry = pc::testing::BitmapEntry;
+using Palette = pc::testing::BitmapPalette;
+using pc::testing::BitmapFile;
+using tools::RowLength;
 
-constexpr Palette kStandard{{{0, 0, 0, 0},
-                             {170, 0, 0, 0},
-                             {0, 170, 0, 0},
-                             {170, 170, 0, 0},
-                             {0, 0, 170, 0},
-                             {170, 0, 170, 0},
-                             {0, 85, 170, 0},
-                             {170, 170, 170, 0},
-                             {85, 85, 85, 0},
-                             {255, 85, 85, 0},
-                             {85, 255, 85, 0},
-                             {255, 255, 85, 0},
-                             {85, 85, 255, 0},
-                             {255, 85, 255, 0},
-                             {85, 255, 255, 0},
-                             {255, 255, 255, 0}}};
-
-int32_t RowLength(int32_t w) {
-  return ((w + 1) / 2 + 3) / 4 * 4;
-}
-
-// A bitmap file made field by field, so that a test can spoil any one of them.
-struct BitmapFile {
-  uint16_t type = 0x4D42;
-  uint16_t reserved1 = 0;
-  uint16_t reserved2 = 0;
-  int32_t width = 8;
-  int32_t height = 1;
-  uint16_t planes = 1;
-  uint16_t bit_count = 4;
-  uint32_t compression = 0;
-  Palette palette = kStandard;
-  std::vector<uint8_t> rows;  // as stored: bottom row first, padded
-
-  // Stored rows from a pixel function of the picture's (x, y), y = 0 at the top; fill nibbles 0.
-  BitmapFile& Paint(const std::function<uint8_t(int, int)>& colour) {
-    rows.clear();
-    const int32_t r = RowLength(width);
-    for (int32_t y = height - 1; y >= 0; --y) {
-      for (int32_t i = 0; i < r; ++i) {
-        const int32_t x = 2 * i;
-        const uint8_t high = x < width ? colour(x, y) : 0;
-        const uint8_t low = x + 1 < width ? colour(x + 1, y) : 0;
-        rows.push_back(static_cast<uint8_t>(high << 4 | low));
-      }
-    }
-    return *this;
-  }
-
-  std::vector<uint8_t> Bytes() const {
-    std::vector<uint8_t> out;
-    auto put16 = [&](uint32_t v) {
-      out.push_back(static_cast<uint8_t>(v));
-      out.push_back(static_cast<uint8_t>(v >> 8));
-    };
-    auto put32 = [&](uint32_t v) {
-      put16(v & 0xFFFF);
-      put16(v >> 16);
-    };
-    put16(type);
-    put32(0);
-    put16(reserved1);
-    put16(reserved2);
-    put32(118);
-    put32(40);
-    put32(static_cast<uint32_t>(width));
-    put32(static_cast<uint32_t>(height));
-    put16(planes);
-    put16(bit_count);
-    put32(compression);
-    for (int i = 0; i < 5; ++i) put32(0);
-    for (const Entry& e : palette) out.insert(out.end(), e.begin(), e.end());
-    out.insert(out.end(), rows.begin(), rows.end());
-    return out;
-  }
-};
+const Palette kStandard = tools::ToBitmapPalette(pc::DefaultColours());
 
 // The screen a machine shows after opening the mode and running `draw`.
 Screen Drawn(const std::function<void(pc::Machine&)>& draw) {

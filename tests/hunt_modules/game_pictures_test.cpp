@@ -11,7 +11,7 @@
 
 #include "hunt/bitmap.h"
 #include "platform/frame.h"
-#include "test_machine.h"
+#include "tests/hunt_modules/test_machine.h"
 
 namespace hunt_modules {
 namespace {

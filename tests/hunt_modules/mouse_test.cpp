@@ -7,7 +7,7 @@
 #include <string>
 
 #include "hunt/panel.h"
-#include "test_machine.h"
+#include "tests/hunt_modules/test_machine.h"
 
 namespace hunt_modules {
 namespace {
@@ -48,8 +48,8 @@ TEST(MouseInit, ReportsForASecondOnThePanelThenWipesIt) {
       ended = m.clock.NowMs();
     }),
               0);
-    ASSERT_EQ(t.host().screens_at_delay.size(), 1u) << c.report;
-    EXPECT_TRUE(t.host().screens_at_delay[0] == PanelScreen(c.report)) << c.report;
+    ASSERT_EQ(t.screens_at_delay().size(), 1u) << c.report;
+    EXPECT_TRUE(t.screens_at_delay()[0] == PanelScreen(c.report)) << c.report;
     EXPECT_TRUE(t.screen() == PanelScreen("")) << c.report;
     EXPECT_GE(ended - began, 1000.0);
     const auto& s = t.machine().graph.state();

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "test_machine.h"
+#include "tests/hunt_modules/test_machine.h"
 
 namespace hunt_modules {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_machine.h"
+#include "tests/hunt_modules/test_machine.h"
 
 namespace hunt_modules {
 namespace {

@@ -1,5 +1,5 @@
-// A machine for the module tests: a backend that never waits, can refuse the display, and keeps a
-// copy of the screen at the start of every Delay; and a scratch directory for picture files.
+// A machine for the module tests, in a scratch directory for picture files: its backend never
+// waits, can refuse the display, and keeps a copy of the screen at the start of every Delay.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,29 +13,14 @@
 #include <vector>
 
 #include "hunt/startup.h"
-#include "platform/backend.h"
+#include "platform/headless/null_backend.h"
 #include "platform/machine.h"
 #include "platform/types.h"
+#include "tests/support/scratch_dir.h"
 
 namespace hunt_modules {
 
 using Screen = std::array<uint8_t, pc::kScreenWidth * pc::kScreenHeight>;
-
-class TestHost final : public pc::Backend {
- public:
-  explicit TestHost(bool display) : display_(display) {}
-
-  void Yield(pc::Machine& machine, pc::Pause why, uint32_t) override {
-    if (why == pc::Pause::DelayBegins) screens_at_delay.push_back(machine.video.pixels);
-  }
-  bool OpenDisplay(pc::Machine&) override { return display_; }
-  void ToneChanged(int64_t, uint16_t) override {}
-
-  std::vector<Screen> screens_at_delay;
-
- private:
-  bool display_;
-};
 
 // A machine whose current directory is a fresh scratch directory of the running test.
 class TestMachine {
@@ -48,7 +33,12 @@ class TestMachine {
 
   TestMachine() : TestMachine(Settings{}) {}
   explicit TestMachine(Settings settings)
-      : dir_(ScratchDir()), host_(settings.display), machine_(Config(settings, dir_), host_) {}
+      : dir_(pc::testing::ScratchDir()), machine_(Config(settings, dir_), backend_) {
+    backend_.display = settings.display;
+    backend_.on_yield = [this](pc::Machine& m, pc::Pause why, uint32_t) {
+      if (why == pc::Pause::DelayBegins) screens_at_delay_.push_back(m.video.pixels);
+    };
+  }
 
   // Runs the program; gives its exit code.
   int Run(const std::function<void(pc::Machine&)>& program) { return machine_.Run(program); }
@@ -68,20 +58,10 @@ class TestMachine {
 
   pc::Machine& machine() { return machine_; }
   const Screen& screen() const { return machine_.video.pixels; }
-  TestHost& host() { return host_; }
+  // The screen at the start of every Delay.
+  const std::vector<Screen>& screens_at_delay() const { return screens_at_delay_; }
 
  private:
-  static std::filesystem::path ScratchDir() {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    const auto dir = std::filesystem::temp_directory_path() / "hunt_modules" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
   static pc::MachineConfig Config(const Settings& settings, const std::filesystem::path& dir) {
     pc::MachineConfig config;
     config.program_name = "hunt";
@@ -92,7 +72,8 @@ class TestMachine {
   }
 
   std::filesystem::path dir_;
-  TestHost host_;
+  pc::headless::NullBackend backend_;
+  std::vector<Screen> screens_at_delay_;
   pc::Machine machine_;
 };
 

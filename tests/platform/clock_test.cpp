@@ -5,8 +5,9 @@
 
 #include <vector>
 
+#include "platform/headless/null_backend.h"
 #include "platform/random.h"
-#include "platform_fixture.h"
+#include "tests/platform/platform_fixture.h"
 
 namespace pc::testing {
 namespace {
@@ -20,9 +21,12 @@ struct TimeCase {
 class TimeOfDayTest : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimeOfDayTest, IsTheStartPlusTheEmulatedTime) {
-  Clock clock(GetParam().start);
-  clock.Advance(GetParam().after_ns);
-  EXPECT_EQ(clock.TimeOfDayNow(), GetParam().shown);
+  MachineConfig config;
+  config.start_time = GetParam().start;
+  headless::NullBackend backend;
+  Machine m(config, backend);
+  m.clock.Advance(GetParam().after_ns);
+  EXPECT_EQ(m.clock.TimeOfDayNow(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +101,9 @@ TEST(RandomTest, RandomizeRepeatsWithinAHundredth) {
 }
 
 TEST(RandomTest, DrawsStayInRange) {
-  RandomGenerator random;
+  headless::NullBackend backend;
+  Machine m(MachineConfig{}, backend);
+  RandomGenerator& random = m.random;
   random.Seed(TimeOfDay{12, 0, 30, 0});
   std::vector<int> seen(7, 0);
   for (int i = 0; i < 7000; ++i) {
@@ -110,7 +116,9 @@ TEST(RandomTest, DrawsStayInRange) {
 }
 
 TEST(RandomTest, TheGeneratorIsTheRuntimesLinearCongruence) {
-  RandomGenerator random;
+  headless::NullBackend backend;
+  Machine m(MachineConfig{}, backend);
+  RandomGenerator& random = m.random;
   random.seed = 0;
   EXPECT_EQ(random.Next(100), 0);  // seed 1
   EXPECT_EQ(random.Next(100), 3);  // seed 134775814

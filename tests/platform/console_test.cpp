@@ -6,7 +6,7 @@
 
 #include "platform/cp437.h"
 #include "platform/fonts.h"
-#include "platform_fixture.h"
+#include "tests/platform/platform_fixture.h"
 
 namespace pc::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The services' costs against the period durations they model.
 #include <gtest/gtest.h>
 
-#include "platform_fixture.h"
+#include "tests/platform/platform_fixture.h"
 
 namespace pc::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform_fixture.h"
+#include "tests/platform/platform_fixture.h"
 
 namespace pc::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "platform/costs.h"
-#include "platform_fixture.h"
+#include "tests/platform/platform_fixture.h"
 
 namespace pc::testing {
 namespace {
@@ -113,7 +113,7 @@ TEST(MachineTest, SpendYieldsATickEachMillisecond) {
 
 TEST(MachineTest, InputPostedAtATickWaitsForTheNextPoll) {
   RecordingBackend backend;
-  backend.on_yield = [](Machine& m, Pause why) {
+  backend.on_yield = [](Machine& m, Pause why, uint32_t) {
     if (why == Pause::Tick && m.clock.Now() < 2'000'000) {
       m.Post(InputEvent{.kind = InputEvent::Kind::Key, .code = 'k'});
     }
@@ -146,7 +146,7 @@ TEST(MachineTest, InputArrivesInTheOrderPosted) {
 TEST(MachineTest, NoTwoInputYieldsAtTheSameTime) {
   RecordingBackend backend;
   int turn = 0;
-  backend.on_yield = [&](Machine& m, Pause why) {
+  backend.on_yield = [&](Machine& m, Pause why, uint32_t) {
     if (why == Pause::KeyWait && ++turn % 3 == 0) {
       m.Post(InputEvent{.kind = InputEvent::Kind::Key, .code = 'x'});
     }

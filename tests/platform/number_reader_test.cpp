@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform_fixture.h"
+#include "tests/platform/platform_fixture.h"
 
 namespace pc::testing {
 namespace {

@@ -1,6 +1,5 @@
 // Ways to run a little program on a headless machine for the platform tests: a session fed by a
-// script, a backend that records what the machine yields for, and the program's view of the
-// machine with the runtime's calls made public.
+// script, and the program's view of the machine with the runtime's calls made public.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +13,8 @@
 #include "platform/headless/script.h"
 #include "platform/headless/session.h"
 #include "platform/machine.h"
+#include "tests/support/recording_backend.h"
+#include "tests/support/script.h"
 
 namespace pc::testing {
 
@@ -32,17 +33,10 @@ class Program : public Dos {
   using Dos::ReadKey;
 };
 
-inline headless::Script ScriptOf(std::string_view text) {
-  std::string error;
-  std::optional<headless::Script> script = headless::ParseScript(text, error);
-  EXPECT_TRUE(script.has_value()) << error;
-  return script.value_or(headless::Script{});
-}
-
 // A session on a script with a short limit, so that a program waiting for more input ends soon.
 struct ScriptedRun {
   explicit ScriptedRun(std::string_view script, int64_t limit_ms = 2'000, MachineConfig config = {})
-      : session(OptionsFor(limit_ms, std::move(config)), ScriptOf(script)) {}
+      : session(OptionsFor(limit_ms, std::move(config)), ParseOrFail(script)) {}
 
   int Run(const std::function<void(Program&)>& body) {
     return session.Run([&](Machine& m) {
@@ -60,33 +54,6 @@ struct ScriptedRun {
   }
 
   headless::Session session;
-};
-
-// A backend that keeps every yield with its time, and may hand input to the machine at one.
-class RecordingBackend final : public Backend {
- public:
-  struct Turn {
-    Pause why;
-    uint32_t ms;
-    int64_t at_ns;
-  };
-
-  void Yield(Machine& m, Pause why, uint32_t ms) override {
-    turns.push_back(Turn{why, ms, m.clock.Now()});
-    if (on_yield) on_yield(m, why);
-  }
-  bool OpenDisplay(Machine&) override { return true; }
-  void ToneChanged(int64_t at_ns, uint16_t hz) override { tones.push_back({at_ns, hz}); }
-
-  int Count(Pause why) const {
-    int n = 0;
-    for (const Turn& t : turns) n += t.why == why;
-    return n;
-  }
-
-  std::vector<Turn> turns;
-  std::vector<ToneChange> tones;
-  std::function<void(Machine&, Pause)> on_yield;
 };
 
 }  // namespace pc::testing

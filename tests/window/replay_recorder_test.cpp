@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/frame.h"
+#include "platform/headless/null_backend.h"
 #include "platform/headless/script.h"
 #include "platform/headless/session.h"
 #include "tests/window/fixture_program.h"
@@ -69,11 +70,10 @@ TEST(ReplayRecorder, ScriptParsesBackToTheSameInputAndTimes) {
   EXPECT_EQ(script->commands[4].buttons, 1);
 }
 
-// A backend that hands input over at chosen yields, as the window does, and records it as the
-// window does: the recorded script, replayed headless, must show the same screen.
-class PostingBackend final : public Backend {
- public:
-  void Yield(Machine& m, Pause why, uint32_t) override {
+// Hands input over at chosen yields, as the window does, and records it as the window does: the
+// recorded script, replayed headless, must show the same screen.
+struct Poster {
+  void AtYield(Machine& m, Pause why) {
     if (!begun_) recorder.Begin(m.clock.Now());
     begun_ = true;
     if (why == Pause::Tick) return;
@@ -99,8 +99,6 @@ class PostingBackend final : public Backend {
     }
     if (yields_ == 1600) post(Key('q'));  // the key that ends the program on the text screen
   }
-  bool OpenDisplay(Machine&) override { return true; }
-  void ToneChanged(int64_t, uint16_t) override {}
 
   ReplayRecorder recorder{{12, 0, 30, 0}};
   std::string shot;
@@ -111,12 +109,14 @@ class PostingBackend final : public Backend {
 };
 
 TEST(ReplayRecorder, ReplayedHeadlessTheRecordGivesTheSameScreen) {
-  PostingBackend backend;
+  Poster poster;
+  headless::NullBackend backend;
+  backend.on_yield = [&poster](Machine& m, Pause why, uint32_t) { poster.AtYield(m, why); };
   Machine machine(MachineConfig{}, backend);
   machine.Run([](Machine& m) { window_fixture::Main(m, window_fixture::Mode::Play); });
-  ASSERT_FALSE(backend.shot.empty());
+  ASSERT_FALSE(poster.shot.empty());
 
-  std::string text = backend.recorder.Script();
+  std::string text = poster.recorder.Script();
   const size_t escape = text.rfind("key #27");
   ASSERT_NE(escape, std::string::npos);
   text.insert(escape, "shot replayed.png\n");
@@ -131,7 +131,7 @@ TEST(ReplayRecorder, ReplayedHeadlessTheRecordGivesTheSameScreen) {
             0);
   std::ifstream in(std::filesystem::path(testing::TempDir()) / "replayed.png", std::ios::binary);
   const std::string replayed((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(replayed, backend.shot);
+  EXPECT_EQ(replayed, poster.shot);
 }
 
 }  // namespace
