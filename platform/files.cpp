@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -8,17 +9,6 @@
 
 namespace pc {
 namespace {
-
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) {
-      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 // DOS names ignore case: when the exact name is not there, a file of the same name in another
 // case is the one meant.
@@ -37,7 +27,11 @@ std::filesystem::path FindIgnoringCase(const std::filesystem::path& path) {
 
 bool Files::Open(File& f, std::string_view name) {
   m_.Spend(cost::kFileOpen);
-  f.handle.reset();
+  Close(f);
+  if (folder_ != nullptr) {
+    f.held = folder_->Find(name);
+    return f.held != nullptr;
+  }
   std::filesystem::path path{std::string(name)};
   if (path.is_relative()) path = dir_ / path;
   path = FindIgnoringCase(path);
@@ -49,14 +43,23 @@ bool Files::Open(File& f, std::string_view name) {
 
 void Files::BlockRead(File& f, std::span<uint8_t> buffer) {
   // 103: the runtime's "file not open".
-  if (!f.handle) m_.RunError(103);
-  const size_t got = std::fread(buffer.data(), 1, buffer.size(), f.handle.get());
+  if (!f.IsOpen()) m_.RunError(103);
+  size_t got = 0;
+  if (f.held != nullptr) {
+    got = std::min(buffer.size(), f.held->size() - f.at);
+    std::copy_n(f.held->data() + f.at, got, buffer.data());
+    f.at += got;
+  } else {
+    got = std::fread(buffer.data(), 1, buffer.size(), f.handle.get());
+  }
   m_.Spend(cost::kFileByte * static_cast<int64_t>(got));
   if (got < buffer.size()) m_.RunError(100);
 }
 
 void Files::Close(File& f) {
   f.handle.reset();
+  f.held = nullptr;
+  f.at = 0;
 }
 
 }  // namespace pc

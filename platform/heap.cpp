@@ -17,14 +17,15 @@ size_t RoundUp(size_t size) {
 
 }  // namespace
 
-Heap::Heap(Machine& m, size_t capacity) : m_(m), arena_(capacity / kGranule * kGranule) {
-  if (!arena_.empty()) free_[0] = arena_.size();
+Heap::Heap(Machine& m, size_t capacity) : m_(m), capacity_(capacity / kGranule * kGranule) {
+  if (capacity_ > 0) free_[0] = capacity_;
 }
 
 std::span<uint8_t> Heap::GetMem(uint16_t size) {
   m_.Spend(cost::kHeapCall);
   if (size == 0) return {};
   const size_t length = RoundUp(size);
+  if (!arena_) arena_ = TakeZeroedBytes(capacity_);
   for (auto it = free_.begin(); it != free_.end(); ++it) {
     if (it->second < length) continue;
     const size_t offset = it->first;
@@ -32,7 +33,7 @@ std::span<uint8_t> Heap::GetMem(uint16_t size) {
     free_.erase(it);
     if (rest > 0) free_[offset + length] = rest;
     used_ += length;
-    return std::span<uint8_t>(arena_.data() + offset, size);
+    return std::span<uint8_t>(arena_.get() + offset, size);
   }
   m_.RunError(203);
 }
@@ -40,10 +41,12 @@ std::span<uint8_t> Heap::GetMem(uint16_t size) {
 void Heap::FreeMem(std::span<uint8_t> block) {
   m_.Spend(cost::kHeapCall);
   if (block.empty()) return;
-  const uint8_t* base = arena_.data();
+  const uint8_t* base = arena_.get();
   const size_t length = RoundUp(block.size());
   // 204: the runtime's "invalid pointer operation", for a block that is not one of ours.
-  if (block.data() < base || block.data() + length > base + arena_.size()) m_.RunError(204);
+  if (base == nullptr || block.data() < base || block.data() + length > base + capacity_) {
+    m_.RunError(204);
+  }
   const size_t offset = static_cast<size_t>(block.data() - base);
   auto next = free_.lower_bound(offset);
   if (next != free_.end() && next->first < offset + length) m_.RunError(204);

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <span>
-#include <vector>
+
+#include "platform/zeroed.h"
 
 namespace pc {
 
@@ -20,12 +21,13 @@ class Heap {
   std::span<uint8_t> GetMem(uint16_t size);
   void FreeMem(std::span<uint8_t> block);
 
-  size_t Capacity() const { return arena_.size(); }
+  size_t Capacity() const { return capacity_; }
   size_t Used() const { return used_; }
 
  private:
   Machine& m_;
-  std::vector<uint8_t> arena_;
+  size_t capacity_;
+  Zeroed<uint8_t[]> arena_;        // taken at the first GetMem, so that a machine is cheap to make
   std::map<size_t, size_t> free_;  // offset -> length, coalesced
   size_t used_ = 0;
 };

@@ -22,7 +22,7 @@ Machine::Machine(MachineConfig config, Backend& backend)
       speaker(*this),
       random(*this),
       mouse(*this, config_.mouse_present),
-      files(*this, config_.dir),
+      files(*this, config_.dir, config_.folder ? &*config_.folder : nullptr),
       heap(*this, config_.heap_bytes) {}
 
 int Machine::Run(const std::function<void(Machine&)>& program) {

@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -32,6 +33,7 @@ namespace pc {
 struct MachineConfig {
   std::string program_name = "pc";
   std::filesystem::path dir = ".";  // the program's current directory
+  std::optional<Folder> folder;     // when given, the current directory instead: no disk is read
   TimeOfDay start_time{12, 0, 30, 0};
   bool mouse_present = true;
   size_t heap_bytes = 400 * 1024;

@@ -9,6 +9,11 @@ Rgb6 EgaColour(uint8_t value) {
   return Rgb6{level(2, 5), level(1, 4), level(0, 3)};
 }
 
+const VideoMemory::Array& VideoMemory::Read() const {
+  static const Array kBlank{};
+  return memory_ ? *memory_ : kBlank;
+}
+
 void Video::ResetPalette() {
   palette = kDefaultPalette;
   dac.fill(Rgb6{});

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "platform/zeroed.h"
 
 namespace pc {
 
@@ -16,6 +17,39 @@ inline constexpr std::array<uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  
 
 // A colour of the 64-colour EGA set: bits 2/5 red, 1/4 green, 0/3 blue (high and low intensity).
 Rgb6 EgaColour(uint8_t value);
+
+// Video memory, one colour number a pixel. It reads as all 0 until something is written, and only
+// then is it taken from the host, so that a machine that never draws is cheap to make (a fuzzer
+// makes thousands a second). It reads like the array it holds and converts to one.
+class VideoMemory {
+ public:
+  using Array = std::array<uint8_t, kScreenWidth * kScreenHeight>;
+
+  static constexpr size_t size() { return kScreenWidth * kScreenHeight; }
+
+  uint8_t* data() { return Written().data(); }
+  const uint8_t* data() const { return Read().data(); }
+  uint8_t& operator[](size_t i) { return Written()[i]; }
+  uint8_t operator[](size_t i) const { return Read()[i]; }
+  Array::iterator begin() { return Written().begin(); }
+  Array::iterator end() { return Written().end(); }
+  Array::const_iterator begin() const { return Read().begin(); }
+  Array::const_iterator end() const { return Read().end(); }
+  void fill(uint8_t colour) { Written().fill(colour); }
+
+  operator const Array&() const { return Read(); }
+  bool operator==(const Array& other) const { return Read() == other; }
+
+ private:
+  Array& Written() {
+    if (!memory_) [[unlikely]]
+      memory_ = TakeZeroed<Array>();
+    return *memory_;
+  }
+  const Array& Read() const;
+
+  Zeroed<Array> memory_;
+};
 
 class Video {
  public:
@@ -28,7 +62,7 @@ class Video {
   void SetPixel(int x, int y, uint8_t colour) { pixels[y * kScreenWidth + x] = colour & 15; }
   Rgb6 Shown(uint8_t colour) const { return dac[palette[colour & 15]]; }
 
-  std::array<uint8_t, kScreenWidth * kScreenHeight> pixels{};
+  VideoMemory pixels;
   std::array<uint8_t, 16> palette{};
   std::array<Rgb6, 256> dac{};
 };

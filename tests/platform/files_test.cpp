@@ -1,4 +1,5 @@
-// DOS files: opening by name in the program's directory, exact reads, and the stop at a short one.
+// DOS files: opening by name in the program's directory, exact reads, and the stop at a short one;
+// the same for a directory on the disk and for a folder held in memory.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,53 +14,64 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FilesTest : public ::testing::Test {
- protected:
-  FilesTest() {
-    fs::create_directories(dir_ / "sub");
-    std::ofstream(dir_ / "MENU.bmp", std::ios::binary) << "0123456789";
-    std::ofstream(dir_ / "sub" / "inner.bin", std::ios::binary) << "xy";
-  }
-  ~FilesTest() override { fs::remove_all(dir_); }
+const Folder kFiles{{{"MENU.bmp", "0123456789"}, {"sub/inner.bin", "xy"}}};
 
-  static MachineConfig In(const fs::path& dir) {
+// Where the machine's files are: the disk, or memory.
+enum class Held { OnDisk, InMemory };
+
+// The files of kFiles in a directory of their own on the disk.
+class DiskFolder {
+ public:
+  DiskFolder() {
+    for (const auto& [name, bytes] : kFiles.files) {
+      fs::create_directories((dir / name).parent_path());
+      std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+  }
+  ~DiskFolder() { fs::remove_all(dir); }
+
+  const fs::path dir = fs::temp_directory_path() / ("platform_files_" + std::to_string(getpid()));
+};
+
+class FilesTest : public ::testing::TestWithParam<Held> {
+ protected:
+  static MachineConfig In(const fs::path& dir, Held held) {
     MachineConfig config;
     config.dir = dir;
+    if (held == Held::InMemory) config.folder = kFiles;
     return config;
   }
 
-  fs::path dir_ = fs::temp_directory_path() / ("platform_files_" + std::to_string(getpid()));
+  DiskFolder disk_;
   RecordingBackend backend_;
-  Machine m_{In(dir_), backend_};
+  Machine m_{In(disk_.dir, GetParam()), backend_};
 };
 
-struct OpenCase {
-  const char* name;
-  bool opens;
-};
-
-class OpenTest : public FilesTest, public ::testing::WithParamInterface<OpenCase> {};
-
-TEST_P(OpenTest, FindsFilesInTheProgramsDirectory) {
-  File f;
-  EXPECT_EQ(m_.files.Open(f, GetParam().name), GetParam().opens);
-  EXPECT_EQ(f.handle != nullptr, GetParam().opens);
+TEST_P(FilesTest, FindsFilesInTheProgramsDirectory) {
+  const struct {
+    const char* name;
+    bool opens;
+  } cases[] = {{"MENU.bmp", true},
+               {"menu.bmp", true},  // DOS names ignore case
+               {"sub/inner.bin", true},
+               {"sub/INNER.BIN", true},
+               {"missing.bmp", false},
+               {"sub", false},
+               {"", false}};
+  for (const auto& c : cases) {
+    File f;
+    EXPECT_EQ(m_.files.Open(f, c.name), c.opens) << c.name;
+    EXPECT_EQ(f.IsOpen(), c.opens) << c.name;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, OpenTest,
-                         ::testing::Values(OpenCase{"MENU.bmp", true},
-                                           OpenCase{"menu.bmp", true},  // DOS names ignore case
-                                           OpenCase{"sub/inner.bin", true},
-                                           OpenCase{"sub/INNER.BIN", true},
-                                           OpenCase{"missing.bmp", false}, OpenCase{"sub", false},
-                                           OpenCase{"", false}));
-
-TEST_F(FilesTest, AbsoluteNamesAreTakenAsTheyStand) {
+// A machine with a folder in memory reads nothing from the disk, whatever the name.
+TEST_P(FilesTest, AbsoluteNamesAreTakenAsTheyStand) {
   File f;
-  EXPECT_TRUE(m_.files.Open(f, (dir_ / "MENU.bmp").string()));
+  EXPECT_EQ(m_.files.Open(f, (disk_.dir / "MENU.bmp").string()), GetParam() == Held::OnDisk);
 }
 
-TEST_F(FilesTest, ReadsExactlyAndChargesTheBytes) {
+TEST_P(FilesTest, ReadsExactlyAndChargesTheBytes) {
   File f;
   ASSERT_TRUE(m_.files.Open(f, "MENU.bmp"));
   std::vector<uint8_t> head(4), rest(6);
@@ -70,10 +82,10 @@ TEST_F(FilesTest, ReadsExactlyAndChargesTheBytes) {
   EXPECT_EQ(std::string(rest.begin(), rest.end()), "456789");
   EXPECT_GE(m_.clock.Now() - before, 10 * 1'000);
   m_.files.Close(f);
-  EXPECT_EQ(f.handle, nullptr);
+  EXPECT_FALSE(f.IsOpen());
 }
 
-TEST_F(FilesTest, AShortReadIsTheStop100) {
+TEST_P(FilesTest, AShortReadIsTheStop100) {
   const int code = m_.Run([](Machine& m) {
     File f;
     ASSERT_TRUE(m.files.Open(f, "sub/inner.bin"));
@@ -83,6 +95,11 @@ TEST_F(FilesTest, AShortReadIsTheStop100) {
   EXPECT_EQ(code, 100);
   EXPECT_EQ(m_.console.Transcript(), "Runtime error 100 at 0000:0064.\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, FilesTest, ::testing::Values(Held::OnDisk, Held::InMemory),
+                         [](const ::testing::TestParamInfo<Held>& param) {
+                           return param.param == Held::OnDisk ? "OnDisk" : "InMemory";
+                         });
 
 }  // namespace
 }  // namespace pc::testing
