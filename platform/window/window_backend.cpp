@@ -40,6 +40,23 @@ bool ShowsNothing() {
          (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
 }
 
+// GL drawn by the CPU (Mesa's llvmpipe, as on Xvfb or a machine without a GPU driver) costs four
+// times what SDL's own software renderer does for one scaled picture.
+bool DrawnByTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  const std::string_view name = info.name;
+  if (name != "opengl" && name != "opengles2") return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* text = get != nullptr ? get(kGlRenderer) : nullptr;
+  if (text == nullptr) return false;
+  const std::string_view gl = reinterpret_cast<const char*>(text);
+  return gl.find("llvmpipe") != gl.npos || gl.find("softpipe") != gl.npos ||
+         gl.find("Software Rasterizer") != gl.npos;
+}
+
 uint32_t Argb(Rgb6 c) {
   const auto eight = [](uint8_t v) { return uint32_t{static_cast<uint8_t>((v & 63) * 255 / 63)}; };
   return 0xFF000000u | eight(c.r) << 16 | eight(c.g) << 8 | eight(c.b);
@@ -83,6 +100,8 @@ bool WindowBackend::OpenDisplay(Machine&) {
                             usable.w >= 2 * kScreenWidth && usable.h >= 2 * kScreenHeight;
     scale = twice_fits ? 2 : 1;
   }
+  // Where nothing shows, the software renderer draws into the driver's own memory: no GL behind it.
+  if (ShowsNothing()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | (settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(host::WindowTitle(settings_.program, states_).c_str(),
@@ -90,6 +109,13 @@ bool WindowBackend::OpenDisplay(Machine&) {
                              kScreenHeight * scale, flags);
   if (window_ != nullptr) {
     renderer_ = SDL_CreateRenderer(window_, -1, ShowsNothing() ? SDL_RENDERER_SOFTWARE : 0);
+    // A renderer the player chose with SDL_RENDER_DRIVER stays.
+    if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+        DrawnByTheCpu(renderer_)) {
+      SDL_DestroyRenderer(renderer_);
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_ = nullptr;
+    }
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (renderer_ == nullptr) {
