@@ -1,7 +1,7 @@
 // The practice program in a window.
 #include "aim/aim.h"
-#include "platform/window/window.h"
+#include "platform/window/launcher.h"
 
-int main() {
-  return pc::window::RunInWindow("aim", aim::Main);
+int main(int argc, char** argv) {
+  return pc::window::LaunchInWindow(argc, argv, "aim", aim::Main);
 }

@@ -1,7 +1,7 @@
 // The game in a window.
 #include "hunt/game.h"
-#include "platform/window/window.h"
+#include "platform/window/launcher.h"
 
-int main() {
-  return pc::window::RunInWindow("hunt", hunt::Main);
+int main(int argc, char** argv) {
+  return pc::window::LaunchInWindow(argc, argv, "hunt", hunt::Main);
 }

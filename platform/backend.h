@@ -3,11 +3,23 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string_view>
 
 namespace pc {
 
 class Machine;
+
+// Thrown to end the program from anywhere, with its exit code; Machine::Run catches it.
+struct ProgramExit {
+  int code = 0;
+};
+
+// A backend ends the program from inside a yield with this: unless the program is already ending,
+// since a clean-up that waits while the stack unwinds must not throw a second time.
+inline void EndProgramFromHost(int code) {
+  if (std::uncaught_exceptions() == 0) throw ProgramExit{code};
+}
 
 // Why the machine yields to its backend.
 enum class Pause {

@@ -3,10 +3,10 @@
 #include "platform/frame.h"
 
 #include <array>
-#include <fstream>
 
 #include "platform/fonts.h"
 #include "platform/machine.h"
+#include "platform/whole_file.h"
 #include "platform/zlib_stream.h"
 
 namespace pc {
@@ -96,16 +96,20 @@ std::string EncodePng(const Frame& frame) {
     const auto row = frame.index.begin() + static_cast<ptrdiff_t>(y) * frame.width;
     raw.append(row, row + frame.width);
   }
-  PutChunk(png, "IDAT", ZlibStream(raw));
+  const std::string image = ZlibStream(raw);
+  if (image.empty()) return {};
+  PutChunk(png, "IDAT", image);
   PutChunk(png, "IEND", "");
   return png;
 }
 
-bool WritePng(const Frame& frame, const std::filesystem::path& file) {
-  std::ofstream out(file, std::ios::binary);
+bool WritePng(const Frame& frame, const std::filesystem::path& file, std::string* error) {
   const std::string png = EncodePng(frame);
-  out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  return static_cast<bool>(out);
+  if (png.empty()) {
+    if (error != nullptr) *error = "the picture could not be compressed";
+    return false;
+  }
+  return WriteWholeFile(file, png, error);
 }
 
 }  // namespace pc

@@ -30,7 +30,9 @@ Frame ComposeFrame(const Machine& machine);
 std::array<Rgb8, 16> DefaultColours();
 
 // An 8-bit indexed PNG of the frame: pixel values are the indices, the palette their colours.
+// Empty when the image data cannot be compressed.
 std::string EncodePng(const Frame& frame);
-bool WritePng(const Frame& frame, const std::filesystem::path& file);
+// Writes it whole or not at all (see WriteWholeFile); on failure says why in `error` when set.
+bool WritePng(const Frame& frame, const std::filesystem::path& file, std::string* error = nullptr);
 
 }  // namespace pc

@@ -41,11 +41,6 @@ struct MachineConfig {
   std::ostream* console_out = nullptr;  // UTF-8 copy of the console; none when null
 };
 
-// Thrown to end the program from anywhere, with its exit code; Machine::Run catches it.
-struct ProgramExit {
-  int code = 0;
-};
-
 // Input from the host, stamped with the emulated time it happened at.
 struct InputEvent {
   enum class Kind { Key, MouseMove, MouseButtons };

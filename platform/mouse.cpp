@@ -26,11 +26,13 @@ void MouseDriver::Interrupt(Registers& regs) {
       regs.BX = buttons_;
       regs.CX = static_cast<uint16_t>(x_);
       regs.DX = static_cast<uint16_t>(y_);
+      ++reads_;
       break;
     case 4:
       // A point outside the ranges is moved to the nearest point inside them, as the pointer
       // itself is kept inside.
       MoveTo(cx, dx);
+      ++placements_;
       break;
     case 7:
       min_x_ = std::min(cx, dx);

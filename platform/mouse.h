@@ -28,6 +28,11 @@ class MouseDriver {
   uint16_t Buttons() const { return buttons_; }
   // The cursor is shown while the counter is 0; a reset sets it to -1.
   bool CursorShown() const { return present_ && cursor_counter_ >= 0; }
+  // How many times the program has read the mouse (function 3) and set its position (function 4):
+  // a host moves its own pointer only when the program set the position, and lets a click go only
+  // once a read has seen it.
+  uint32_t Reads() const { return reads_; }
+  uint32_t Placements() const { return placements_; }
 
  private:
   void Reset();
@@ -38,6 +43,7 @@ class MouseDriver {
   int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 479;
   uint16_t buttons_ = 0;
   int cursor_counter_ = -1;
+  uint32_t reads_ = 0, placements_ = 0;
 };
 
 }  // namespace pc

@@ -9,6 +9,7 @@
 
 namespace pc {
 
+// Empty when the data cannot be compressed.
 std::string ZlibStream(std::string_view raw);
 uint32_t Crc32(std::string_view bytes);
 

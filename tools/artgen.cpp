@@ -19,6 +19,7 @@
 #include "platform/dos.h"
 #include "platform/frame.h"
 #include "platform/headless/session.h"
+#include "platform/whole_file.h"
 #include "tools/bitmap_file.h"
 
 namespace {
@@ -562,24 +563,6 @@ std::string IconSource(const std::vector<uint8_t>& rgba, int size) {
   return source + "\n};\n\n}  // namespace pc::window\n";
 }
 
-// Writes `data` to `file` by way of a temporary name, so that a failed write leaves no half file.
-bool WriteWhole(const std::filesystem::path& file, const std::string& data) {
-  const std::filesystem::path temporary = file.string() + ".part";
-  {
-    std::ofstream stream(temporary, std::ios::binary);
-    stream.write(data.data(), static_cast<std::streamsize>(data.size()));
-    if (!stream.flush()) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  if (error) std::filesystem::remove(temporary, error);
-  return !error;
-}
-
 // artgen icon SIZE FILE.png, artgen icon-source SIZE FILE.cpp.
 int MakeIcon(std::string_view command, std::string_view size_text,
              const std::filesystem::path& file) {
@@ -602,7 +585,7 @@ int MakeIcon(std::string_view command, std::string_view size_text,
     rgba = IconPixels(artist.Screen(), size);
   });
   const std::string data = command == "icon" ? EncodeRgbaPng(rgba, size) : IconSource(rgba, size);
-  if (data.empty() || !WriteWhole(file, data)) {
+  if (data.empty() || !pc::WriteWholeFile(file, data)) {
     std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
     return 1;
   }

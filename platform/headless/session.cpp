@@ -1,6 +1,5 @@
 #include "platform/headless/session.h"
 
-#include <exception>
 #include <iostream>
 
 #include "platform/frame.h"
@@ -13,12 +12,6 @@ MachineConfig ConfigFor(const Options& options, const std::optional<TimeOfDay>& 
   if (clock) config.start_time = *clock;
   config.record_tones = true;
   return config;
-}
-
-// Ends the program from inside a yield, unless it is already ending (a clean-up that waits while
-// the stack unwinds must not throw a second time).
-void EndProgram(int code) {
-  if (std::uncaught_exceptions() == 0) throw ProgramExit{code};
 }
 
 }  // namespace
@@ -53,11 +46,11 @@ void Session::Yield(Machine& m, Pause why, uint32_t ms) {
                 << " ms of emulated time\n";
       limit_reached_ = true;
     }
-    EndProgram(124);
+    EndProgramFromHost(124);
     return;
   }
   // As a window's close button: the program ends with 0.
-  if (player_.Play(m, why, ms)) EndProgram(0);
+  if (player_.Play(m, why, ms)) EndProgramFromHost(0);
 }
 
 bool Session::OpenDisplay(Machine&) {

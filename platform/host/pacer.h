@@ -18,6 +18,10 @@ class Pacer {
   // when the host is far behind, so the result is never below -kFarBehindNs.
   int64_t Lead(int64_t emulated_ns, int64_t host_ns);
 
+  // From now on the emulated moment `emulated_ns` is due at `host_ns`: after a pause, or after
+  // running unpaced.
+  void Rebase(int64_t emulated_ns, int64_t host_ns) { anchor_ns_ = host_ns - emulated_ns; }
+
   // The host time at which an emulated moment is due.
   int64_t HostTimeOf(int64_t emulated_ns) const { return anchor_ns_ + emulated_ns; }
 

@@ -28,7 +28,7 @@ std::string ReplayRecorder::Script() const {
       last_ns = e.at_ns;
     }
     if (!e.shot.empty()) {
-      script += "# shot " + e.shot + "\n";
+      script += "shot " + e.shot + "\n";
       continue;
     }
     switch (e.event.kind) {

@@ -1,6 +1,6 @@
 // The record of a window run's input, stamped with the emulated time it was handed to the machine,
 // written as a pcrun script: replaying it gives the same screens. Screenshots taken during the run
-// are noted as comment lines at their moment ("# shot FILE"), ready to be turned into shot lines.
+// are shot lines at their moment ("shot FILE"), so that the replay writes the same pictures.
 #pragma once
 
 #include <cstdint>

@@ -20,11 +20,6 @@ constexpr int64_t kPumpIntervalNs = 4'000'000;
 constexpr int64_t kTurnIntervalNs = 16'000'000;
 constexpr int64_t kFrameIntervalNs = 16'666'667;
 
-// Ends the program from inside a yield, unless it is already ending.
-void EndProgram() {
-  if (std::uncaught_exceptions() == 0) throw ProgramExit{0};
-}
-
 }  // namespace
 
 WebBackend::WebBackend(std::string program_name, TimeOfDay start,
@@ -68,7 +63,7 @@ void WebBackend::Yield(Machine& machine, Pause why, uint32_t ms) {
   }
   if (Ending()) return;
   if (player_) {
-    if (player_->Play(machine, why, ms)) EndProgram();
+    if (player_->Play(machine, why, ms)) EndProgramFromHost(0);
     if (player_->Done()) player_.reset();
     queue_.clear();  // the player's own input waits until the replay has ended
     return;
@@ -82,7 +77,7 @@ void WebBackend::Yield(Machine& machine, Pause why, uint32_t ms) {
 // program is already ending runs on.
 bool WebBackend::Ending() const {
   if (!next_replay_) return false;
-  EndProgram();
+  EndProgramFromHost(0);
   return true;
 }
 

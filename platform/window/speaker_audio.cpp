@@ -1,13 +1,14 @@
 #include "platform/window/speaker_audio.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <span>
 
 #include "platform/host/host_clock.h"
 
 namespace pc::window {
 
-SpeakerAudio::SpeakerAudio() {
+SpeakerAudio::SpeakerAudio(const std::string& program) {
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
@@ -18,7 +19,12 @@ SpeakerAudio::SpeakerAudio() {
   want.userdata = this;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+  if (device_ == 0) {
+    std::fprintf(stderr, "%s: no sound (SDL: %s); the program runs silent\n", program.c_str(),
+                 SDL_GetError());
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 SpeakerAudio::~SpeakerAudio() {
@@ -55,6 +61,9 @@ void SpeakerAudio::Fill(int16_t* samples, int count) {
       changes_.pop_front();
     }
   }
+  const int volume = silent_ ? 0 : volume_.load();
+  if (volume == 100) return;
+  for (int i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(samples[i] * volume / 100);
 }
 
 }  // namespace pc::window

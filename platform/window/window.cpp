@@ -2,11 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <string_view>
 
-#include "platform/window/run.h"
-#include "platform/window/window_backend.h"
+#include "platform/host/line_end_output.h"
 
 namespace pc::window {
 namespace {
@@ -20,44 +21,65 @@ TimeOfDay HostTimeOfDay() {
           static_cast<uint16_t>(local.tm_sec), static_cast<uint16_t>(now.tv_nsec / 10'000'000)};
 }
 
-// SDL for the length of one run.
+// SDL for the length of one run. Its offscreen and dummy video drivers show nothing: they serve
+// only when the player names them in SDL_VIDEODRIVER, never as a quiet stand-in for a display.
 class SdlSession {
  public:
-  SdlSession() {
-    SDL_Init(SDL_INIT_EVENTS);
-    video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
+  explicit SdlSession(const std::string& program) {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+      no_video_reason_ = std::string("SDL: ") + SDL_GetError();
+      return;
+    }
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      no_video_reason_ = std::string("SDL: ") + SDL_GetError();
+    } else if (const std::string_view driver = SDL_GetCurrentVideoDriver();
+               (named == nullptr || *named == '\0') &&
+               (driver == "offscreen" || driver == "dummy")) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      no_video_reason_ = "no X or Wayland display to open";
+    } else {
+      video_ = true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      std::cerr << program << ": no sound (SDL: " << SDL_GetError()
+                << "); the program runs silent\n";
+    }
   }
   ~SdlSession() { SDL_Quit(); }
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
 
   bool video() const { return video_; }
+  const std::string& no_video_reason() const { return no_video_reason_; }
 
  private:
   bool video_ = false;
+  std::string no_video_reason_;
 };
 
 }  // namespace
 
-int RunInWindow(const std::string& program_name, const std::function<void(Machine&)>& program,
-                std::ostream* figures) {
-  SdlSession sdl;
+int RunInWindow(const WindowSettings& settings, const std::filesystem::path& dir,
+                const std::function<void(Machine&)>& program, std::ostream* figures) {
+  SdlSession sdl(settings.program);
+  host::LineEndOutput console(std::cout);
   MachineConfig config;
-  config.program_name = program_name;
-  config.dir = ".";
+  config.program_name = settings.program;
+  config.dir = dir;
   config.start_time = HostTimeOfDay();
   // SDL tells of no pointing device as such: where a window can be made, a pointer is there.
   config.mouse_present = sdl.video();
-  config.console_out = &std::cout;
+  config.console_out = &console;
   int code = 0;
   LatencyFigures latency;
   {
-    WindowBackend backend(program_name, sdl.video(), config.start_time);
+    WindowBackend backend(settings, sdl.video(), sdl.no_video_reason(), config.start_time);
     Machine machine(config, backend);
     code = machine.Run(program);
     latency = backend.Latency();
   }
+  console.EndOpenLine();
   if (figures != nullptr) {
     *figures << "input to frame: " << latency.count << " inputs, mean "
              << (latency.count > 0 ? static_cast<double>(latency.total_ns) / latency.count / 1e6
@@ -71,10 +93,6 @@ int RunInWindow(const std::string& program_name, const std::function<void(Machin
              << " ms each\n";
   }
   return code;
-}
-
-int RunInWindow(const std::string& program_name, const std::function<void(Machine&)>& program) {
-  return RunInWindow(program_name, program, nullptr);
 }
 
 }  // namespace pc::window

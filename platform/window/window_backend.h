@@ -1,21 +1,25 @@
 // The window's backend: SDL2 video, keyboard, mouse and sound, paced in real time. Everything
 // happens inside Yield, the one place where the program waits or polls: events are pumped, input is
 // handed to the machine, a frame is presented when one is due, and the host sleeps off the
-// emulated clock's lead.
+// emulated clock's lead. The host's own keys (pause, fast forward, mute, full screen, screenshot,
+// replay record) are handled here and never reach the program.
 #pragma once
 
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/host/click_latch.h"
 #include "platform/host/pacer.h"
 #include "platform/host/picture_layout.h"
 #include "platform/host/replay_recorder.h"
+#include "platform/host/window_title.h"
 #include "platform/machine.h"
 #include "platform/types.h"
 #include "platform/window/speaker_audio.h"
@@ -33,10 +37,20 @@ struct LatencyFigures {
   int64_t present_total_ns = 0;  // time spent drawing and presenting them
 };
 
+struct WindowSettings {
+  std::string program = "pc";           // names the window, its messages and its files
+  std::filesystem::path out_dir = ".";  // where screenshots and replay records go
+  bool fullscreen = false;
+  int scale = 0;  // the window's first size in multiples of 640x480; 0: 2 where it fits, else 1
+  bool mute = false;
+  int volume = 100;
+};
+
 class WindowBackend final : public Backend {
  public:
-  // `video`: whether SDL's video is up, so that a window can be made.
-  WindowBackend(std::string program_name, bool video, TimeOfDay start);
+  // `video`: whether SDL's video is up, so that a window can be made; `no_video_reason` says why
+  // not, for the line written when the program asks for its display.
+  WindowBackend(WindowSettings settings, bool video, std::string no_video_reason, TimeOfDay start);
   ~WindowBackend() override;
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
@@ -60,18 +74,22 @@ class WindowBackend final : public Backend {
   void Queue(const InputEvent& event);
   void PostQueued(Machine& machine);
   void FollowDriver(Machine& machine);
-  bool Closed() const;
+  void EndIfClosed() const;
+  void HoldWhilePaused(Machine& machine);
   void SleepOffLead(Machine& machine, bool wake_on_input);
+  void WaitForEvent(Machine& machine, int64_t ns);
   void PresentIfDue(Machine& machine, int64_t now);
   bool PictureChanged(const Machine& machine);
   void Present(const Machine& machine);
   void ToggleFullscreen();
+  void SetStates(host::HostStates states);
   void WriteScreenshot(const Machine& machine);
   void WriteReplay();
   host::Rect WindowPicture() const;
 
-  std::string name_;
+  WindowSettings settings_;
   bool video_;
+  std::string no_video_reason_;
   host::Pacer pacer_;
   SpeakerAudio audio_;
   host::ReplayRecorder recorder_;
@@ -80,7 +98,8 @@ class WindowBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int texture_w_ = 0, texture_h_ = 0;
-  std::vector<uint32_t> argb_;
+  bool texture_smooth_ = false;
+  std::vector<uint32_t> argb_;  // the picture as last presented, the arrow drawn in
 
   int64_t frame_interval_ns_ = 16'666'667;
   int64_t next_frame_ns_ = 0;
@@ -88,22 +107,30 @@ class WindowBackend final : public Backend {
   bool redraw_ = true;
   bool closing_ = false;  // the window was closed: the program ends at the next yield
 
-  // What the last presented frame was made from, to skip frames that would show nothing new.
+  host::HostStates states_;
+  bool rebase_ = false;        // the pacer starts afresh at the next yield (after pause or fast)
+  int64_t delay_end_ns_ = -1;  // emulated end of the Delay under way
+  bool drawn_since_sleep_ = true;  // the picture changed since the host last slept
+
+  // What the last presented frame was made from, to skip frames that would show nothing new and
+  // to convert and upload only the rows that changed.
   std::array<uint8_t, kScreenWidth * kScreenHeight> seen_pixels_{};
-  std::array<uint8_t, 16> seen_palette_{};
-  std::array<Rgb6, 256> seen_dac_{};
+  std::array<Rgb6, 16> seen_colours_{};
   std::array<Console::Cell, Console::kColumns * Console::kRows> seen_text_{};
   bool seen_graphics_ = false;
   int seen_cursor_column_ = -1, seen_cursor_row_ = -1;
   bool seen_arrow_ = false;
   int seen_arrow_x_ = -1, seen_arrow_y_ = -1;
+  int dirty_first_ = kScreenHeight, dirty_last_ = -1;  // rows to convert at the next present
+  bool dirty_all_ = true;
 
   bool begun_ = false;  // the first yield has been seen
   std::vector<Queued> queue_;
-  int64_t last_post_ns_ = -1;            // emulated time of the last yield that took input
-  int posted_x_ = 320, posted_y_ = 240;  // the pointer as the driver last had it from us
+  int64_t last_post_ns_ = -1;  // emulated time of the last yield that took input
   int queued_x_ = 320, queued_y_ = 240;
-  uint16_t buttons_ = 0;
+  uint32_t seen_placements_ = 0;  // the driver's count of positions set by the program
+  uint16_t buttons_ = 0;          // held on the host
+  host::ClickLatch clicks_;
   bool drop_text_ = false;  // the text event of an Alt+letter press is not a character
 
   int64_t unshown_since_ns_ = -1;  // host time of the oldest input taken but not yet presented

@@ -80,8 +80,8 @@ TEST_F(AimWindow, RecordedPracticeReplaysToThePrintScreenPicture) {
   const fs::path dir = out_ / "replay";
   fs::create_directories(dir);
   Pcrun(dir, script, "--limit 60000");
-  ASSERT_TRUE(fs::exists(dir / "replayed.png")) << ReadFile(dir / "stderr.txt") << script;
-  EXPECT_EQ(ReadFile(dir / "replayed.png"), ReadFile(shot)) << script;
+  ASSERT_TRUE(fs::exists(dir / "aim-001.png")) << ReadFile(dir / "stderr.txt") << script;
+  EXPECT_EQ(ReadFile(dir / "aim-001.png"), ReadFile(shot)) << script;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "platform/window/run.h"
+#include "platform/window/window.h"
 #include "tests/window/fixture_program.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     if (arg == "tones") mode = window_fixture::Mode::Tones;
     if (arg == "--figures") figures = true;
   }
+  pc::window::WindowSettings settings;
+  settings.program = "window_fixture";
   return pc::window::RunInWindow(
-      "window_fixture", [mode](pc::Machine& m) { window_fixture::Main(m, mode); },
+      settings, ".", [mode](pc::Machine& m) { window_fixture::Main(m, mode); },
       figures ? &std::cerr : nullptr);
 }

@@ -58,7 +58,7 @@ inline int DriveWindow(const std::string& program, const std::string& title,
                        const std::filesystem::path& out, const std::string& actions,
                        const std::string& arguments = "") {
   std::ofstream(out / "actions.sh", std::ios::binary) << actions;
-  return Shell("cd '" + out.string() + "' && timeout 120 xvfb-run -a -n " +
+  return Shell("cd '" + out.string() + "' && SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -n " +
                std::to_string(FreeServerNumber()) + " -s '-screen 0 1600x1200x24' " +
                WINDOW_TEST_DIR "/drive_window.sh '" + program + "' '" + title + "' '" +
                out.string() + "' actions.sh " + arguments + " >driver.log 2>&1");
@@ -99,15 +99,12 @@ inline RgbPicture ReadPicture(const std::filesystem::path& file) {
   return p;
 }
 
-// The window's replay record as a script for the runner, its note of the PrintScreen picture
-// turned into a shot of "replayed.png"; nullopt when the note is not there.
+// The window's replay record, a script for the runner, when it holds the shot line of the
+// PrintScreen picture (so that replaying it writes that picture again); nullopt otherwise.
 inline std::optional<std::string> ReplayScript(const std::filesystem::path& record,
                                                const std::string& picture) {
   std::string script = ReadFile(record);
-  const std::string note = "# shot " + picture;
-  const size_t at = script.find(note);
-  if (at == std::string::npos) return std::nullopt;
-  script.replace(at, note.size(), "shot replayed.png");
+  if (script.find("\nshot " + picture + "\n") == std::string::npos) return std::nullopt;
   return script;
 }
 

@@ -198,7 +198,7 @@ TEST_F(LiveWindow, ReplayRecordGivesThePrintScreenPicturePixelForPixel) {
   fs::create_directories(options.shot_dir);
   pc::headless::Session session(options, *script);
   EXPECT_EQ(session.Run([](pc::Machine& m) { Main(m, Mode::Play); }), 0);
-  EXPECT_EQ(ReadFile(options.shot_dir / "replayed.png"), ReadFile(shot)) << text;
+  EXPECT_EQ(ReadFile(options.shot_dir / "window_fixture-001.png"), ReadFile(shot)) << text;
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(ReplayRecorder, WritesAPcrunScriptWithExactWaitsFromTheFirstYield) {
             "key #72\n"
             "wait 65.432109\n"
             "mouse 17 479\n"
-            "# shot hunt-001.png\n"
+            "shot hunt-001.png\n"
             "wait 1000.000001\n"
             "buttons 3\n");
 }

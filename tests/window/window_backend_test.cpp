@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/dos.h"
@@ -25,9 +26,9 @@ class WindowBackendTest : public testing::Test {
   void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
   void TearDown() override { SDL_Quit(); }
 
-  static void PushKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+  static void PushKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint32 type = SDL_KEYDOWN) {
     SDL_Event e{};
-    e.type = SDL_KEYDOWN;
+    e.type = type;
     e.key.keysym.sym = sym;
     e.key.keysym.mod = mod;
     SDL_PushEvent(&e);
@@ -41,7 +42,9 @@ class WindowBackendTest : public testing::Test {
 
   // Runs a program on a window backend that has no window; gives its exit code.
   static int Run(const std::function<void(Machine&)>& program) {
-    WindowBackend backend("test", false, {12, 0, 0, 0});
+    WindowSettings settings;
+    settings.program = "test";
+    WindowBackend backend(settings, false, "none in the test", {12, 0, 0, 0});
     Machine machine(MachineConfig{}, backend);
     return machine.Run(program);
   }
@@ -61,6 +64,45 @@ TEST_F(WindowBackendTest, KeysTypedDuringADelayAreBufferedAsPcCodes) {
     while (p.KeyPressed()) codes.push_back(p.ReadKey());
   });
   EXPECT_EQ(codes, (std::vector<uint8_t>{0, 72, 0x82, 0, 32, 27}));
+}
+
+// F8 (or Pause) pauses and goes on, F9 held runs unpaced, F10 mutes: none reaches the program.
+TEST_F(WindowBackendTest, HostKeysAreNotPassedOn) {
+  for (SDL_Keycode sym : {SDLK_F8, SDLK_F8, SDLK_PAUSE, SDLK_PAUSE, SDLK_F9, SDLK_F10})
+    PushKey(sym);
+  PushKey(SDLK_F9, KMOD_NONE, SDL_KEYUP);
+  PushKey(SDLK_F7);
+  std::vector<uint8_t> codes;
+  Run([&](Machine& m) {
+    Program p(m);
+    p.Delay(20);
+    while (p.KeyPressed()) codes.push_back(p.ReadKey());
+  });
+  EXPECT_EQ(codes, (std::vector<uint8_t>{0, 65}));  // F7 only
+}
+
+TEST_F(WindowBackendTest, PauseStopsTheEmulatedClockUntilPressedAgain) {
+  PushKey(SDLK_F8);
+  std::thread release([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    PushKey(SDLK_F8);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  int64_t emulated = 0;
+  Run([&](Machine& m) {
+    Program(m).Delay(100);
+    emulated = m.clock.Now();
+  });
+  release.join();
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(750));
+  EXPECT_LT(emulated, 110'000'000);
+}
+
+TEST_F(WindowBackendTest, FastForwardWhileHeldRunsUnpaced) {
+  PushKey(SDLK_F9);
+  const auto start = std::chrono::steady_clock::now();
+  Run([](Machine& m) { Program(m).Delay(5000); });
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(WindowBackendTest, ClosingEndsTheProgramFromAWaitWithZero) {

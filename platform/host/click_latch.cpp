@@ -1,0 +1,21 @@
+#include "platform/host/click_latch.h"
+
+namespace pc::host {
+
+std::optional<uint16_t> ClickLatch::Next(uint16_t held, uint32_t reads) {
+  uint16_t out = delivered_;
+  for (size_t b = 0; b < pressed_at_reads_.size(); ++b) {
+    const auto bit = static_cast<uint16_t>(1u << b);
+    if ((held & bit) != 0 && (delivered_ & bit) == 0) {
+      out |= bit;
+      pressed_at_reads_[b] = reads;
+    } else if ((held & bit) == 0 && (delivered_ & bit) != 0 && reads != pressed_at_reads_[b]) {
+      out &= static_cast<uint16_t>(~bit);
+    }
+  }
+  if (out == delivered_) return std::nullopt;
+  delivered_ = out;
+  return out;
+}
+
+}  // namespace pc::host
