@@ -63,3 +63,17 @@ build_web() {
     -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" "$@" >/dev/null || return 1
   cmake --build "$ROOT/build-web" -j "$j" || return 1
 }
+
+# The page tests: Debian's Chromium driven by playwright-core, which comes from the npm registry
+# into build-web/npm/ (no browser is downloaded). Needs build_web and the native build's pcrun.
+run_page_tests() {
+  local npm_dir=$ROOT/build-web/npm
+  mkdir -p "$npm_dir"
+  if ! cmp -s "$ROOT/tests/web/package-lock.json" "$npm_dir/package-lock.json" ||
+    [ ! -d "$npm_dir/node_modules/playwright-core" ]; then
+    cp "$ROOT/tests/web/package.json" "$ROOT/tests/web/package-lock.json" "$npm_dir/"
+    (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error) || return 1
+  fi
+  NODE_PATH=$npm_dir/node_modules PCRUN="$ROOT/build/tools/pcrun" \
+    node --test "$ROOT"/tests/web/*.test.js
+}
