@@ -3,13 +3,17 @@
 # Usage: source tools/setup.sh; setup_packages; build_project DIR [cmake options...]
 
 PACKAGES=(cmake g++ make pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev console-setup-linux xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
+  libsdl2-dev console-setup-linux xvfb xauth xdotool imagemagick clang libclang-rt-14-dev
+  emscripten node-acorn chromium python3)
 
 missing_packages() {
   local p
   for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
   done
+  # The page tests' playwright-core comes from the npm registry; a Node.js of another origin may
+  # bring its own npm, which Debian's package would conflict with.
+  command -v npm >/dev/null || echo npm
 }
 
 setup_packages() {
@@ -52,8 +56,24 @@ build_web() {
       >/dev/null || return 1
   fi
   cmake --build "$ROOT/build" --target fontgen -j "$j" >/dev/null || return 1
-  emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_BUILD_TYPE=Release -DWITH_WINDOW=OFF \
-    -DWITH_TESTS=OFF -DWITH_BENCH=OFF -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" "$@" \
-    >/dev/null || return 1
+  local toolchain
+  toolchain=$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake || return 1
+  cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DWITH_WINDOW=OFF -DWITH_TESTS=OFF -DWITH_BENCH=OFF \
+    -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" "$@" >/dev/null || return 1
   cmake --build "$ROOT/build-web" -j "$j" || return 1
+}
+
+# The page tests: Debian's Chromium driven by playwright-core, which comes from the npm registry
+# into build-web/npm/ (no browser is downloaded). Needs build_web and the native build's pcrun.
+run_page_tests() {
+  local npm_dir=$ROOT/build-web/npm
+  mkdir -p "$npm_dir"
+  if ! cmp -s "$ROOT/tests/web/package-lock.json" "$npm_dir/package-lock.json" ||
+    [ ! -d "$npm_dir/node_modules/playwright-core" ]; then
+    cp "$ROOT/tests/web/package.json" "$ROOT/tests/web/package-lock.json" "$npm_dir/"
+    (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error) || return 1
+  fi
+  NODE_PATH=$npm_dir/node_modules PCRUN="$ROOT/build/tools/pcrun" \
+    node --test "$ROOT"/tests/web/*.test.js
 }

@@ -46,6 +46,16 @@ class ConsoleLines final : public std::streambuf {
   std::string line_;
 };
 
+// The time of day at start: the page's `clock` parameter (HH:MM:SS.CC, as pcrun's --clock) where
+// it has one, so that a run can be repeated; else the host's.
+TimeOfDay StartTime() {
+  char value[32] = {};
+  if (page_option("clock", value, sizeof value) != 0) {
+    if (const std::optional<TimeOfDay> clock = headless::ParseClock(value)) return *clock;
+  }
+  return HostTimeOfDay();
+}
+
 }  // namespace
 
 void RunInPage(const std::string& program_name, const std::function<void(Machine&)>& program) {
@@ -59,7 +69,7 @@ void RunInPage(const std::string& program_name, const std::function<void(Machine
     config.dir = "/";  // where the page's files are
     // A replay starts at its clock line's time, or where the runner starts without one.
     if (!replay) {
-      config.start_time = HostTimeOfDay();
+      config.start_time = StartTime();
     } else if (replay->clock) {
       config.start_time = *replay->clock;
     }

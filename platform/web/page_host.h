@@ -29,6 +29,8 @@ extern "C" {
 
 // Starts the page's side for the named program: input listeners, the first Area event.
 void page_begin(const char* program_name);
+// The page's URL parameter `name` (UTF-8, NUL-ended, cut to `size`); false when it has none.
+int32_t page_option(const char* name, char* value, int32_t size);
 // Takes the oldest queued event: gives its kind and fills numbers[0..3]; numbers[3] is the byte
 // length of its UTF-8 text, which page_event_text then copies (NUL-ended) into `text`.
 int32_t page_take_event(int32_t* numbers);

@@ -113,6 +113,13 @@ mergeInto(LibraryManager.library, {
     if (Module.onBegin) Module.onBegin(UTF8ToString(name));
   },
 
+  page_option: function(name, value, size) {
+    const found = new URLSearchParams(location.search).get(UTF8ToString(name));
+    if (found === null) return 0;
+    stringToUTF8(found, value, size);
+    return 1;
+  },
+
   page_take_event__deps: ['$PageHost'],
   page_take_event: function(numbers) {
     const event = PageHost.queue.shift();

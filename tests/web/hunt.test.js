@@ -1,0 +1,81 @@
+// hunt.html in Chromium against pcrun: the title, the menu, a hunt started with a click and ended
+// with Escape, and its replay.
+'use strict';
+const assert = require('node:assert');
+const fs = require('node:fs');
+const { test, before, after } = require('node:test');
+const support = require('./support');
+
+let server, browser;
+before(async () => {
+  server = await support.serveSite();
+  browser = await support.launchBrowser();
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+const CLOCK = '10:20:30.00';
+// The title, then the menu's first passes: each shows for its 500 ms Delay.
+const PASSES = 6;
+const START = support.pcrun('hunt', `clock ${CLOCK}\nuntil delay 2000\nshot title.png\n` +
+  Array.from({ length: PASSES }, (_, i) => `until delay 500\nshot menu-${i}.png\n`).join(''));
+const MENU = Array.from({ length: PASSES }, (_, i) => support.readPng(START.shots[`menu-${i}.png`]));
+
+// Waits until the canvas shows one of the pictures; gives which.
+async function showsOneOf(page, pictures, name, timeoutMs = 15000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const shown = await support.canvasPicture(page);
+    const found = pictures.findIndex((p) => support.difference(shown, p).count === 0);
+    if (found >= 0) return found;
+    if (Date.now() > end) {
+      await page.screenshot({ path: `${support.OUT}/${name}-page.png` });
+      assert.fail(`${name}: the canvas shows none of pcrun's shots`);
+    }
+    await page.waitForTimeout(100);
+  }
+}
+
+// A screen point's place in the page.
+async function pagePoint(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  return { x: box.x + (x + 0.5) * box.width / 640, y: box.y + (y + 0.5) * box.height / 480 };
+}
+
+test('the title, the menu, a click on NEW GAME and Escape: pcrun replays the page\'s run to the ' +
+     'same tally', async () => {
+  const page = await support.openProgram(browser, server, 'hunt',
+    { query: `?clock=${CLOCK}`, viewport: { width: 800, height: 600 } });
+  await support.expectCanvas(page, support.readPng(START.shots['title.png']), 'hunt-title');
+  await showsOneOf(page, MENU, 'hunt-menu');
+  await page.screenshot({ path: `${support.OUT}/hunt-page.png` });  // the README's picture
+
+  const newGame = await pagePoint(page, 540, 194);
+  await page.mouse.move(newGame.x, newGame.y);
+  await page.waitForTimeout(600);
+  await page.mouse.down();
+  await page.waitForTimeout(700);  // the menu reads the mouse every 500 ms
+  await page.mouse.up();
+  await page.waitForTimeout(5000);  // the hunt's intro, then its first monster
+  await page.keyboard.press('Escape');
+  // The tally's lines come after a while on a black screen.
+  await page.waitForFunction(() => {
+    const canvas = document.getElementById('screen');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    return rgba.some((v, i) => i % 4 !== 3 && v !== 0);
+  }, null, { timeout: 20000, polling: 200 });
+  await support.settle(page);
+
+  const tally = support.readPng(await support.download(page, '#screenshot'));
+  assert.ok(MENU.every((m) => support.difference(tally, m).count > 0), 'the menu was left');
+  const replay = fs.readFileSync(await support.download(page, '#save-replay'), 'utf8');
+  assert.match(replay, /^buttons 1$/m);
+  assert.match(replay, /^key #27$/m);
+  const run = support.pcrun('hunt', replay.replace(/^# shot (\S+)$/m, 'shot tally.png'));
+  assert.strictEqual(support.difference(support.readPng(run.shots['tally.png']), tally).count, 0,
+    'pcrun replays the page\'s run to the same tally');
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});

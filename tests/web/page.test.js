@@ -1,0 +1,87 @@
+// What a player of either page expects of the browser around it: the program's keys do not reload
+// or scroll the page, the pointer is never held, a program that ends can be started again.
+'use strict';
+const assert = require('node:assert');
+const { test, before, after } = require('node:test');
+const support = require('./support');
+
+let server, browser;
+before(async () => {
+  server = await support.serveSite();
+  browser = await support.launchBrowser();
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+test('F5, space, the arrows and Page Down neither reload nor scroll the page', async () => {
+  // Short enough that the controls' help lies below the fold.
+  const page = await support.openProgram(browser, server, 'aim',
+    { viewport: { width: 800, height: 500 } });
+  assert.ok(await page.evaluate(() => document.body.scrollHeight > window.innerHeight));
+  // Headless Chromium has no reload key of its own: what counts is that the page took each key's
+  // default action away, which a browser with its keys then leaves undone.
+  await page.evaluate(() => {
+    window.stillHere = true;
+    window.allowed = [];
+    window.addEventListener('keydown', (e) => { if (!e.defaultPrevented) window.allowed.push(e.code); });
+  });
+  const keys = ['F5', 'Space', 'ArrowDown', 'ArrowUp', 'PageDown', 'End', 'Backspace', 'Escape',
+    'F1', 'F10', 'Tab'];
+  for (const key of keys) await page.keyboard.press(key);
+  await page.waitForTimeout(500);
+  assert.deepStrictEqual(await page.evaluate(() => [window.stillHere, window.scrollY, window.allowed]),
+    [true, 0, []]);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+test('the pointer leaves the canvas freely and the host\'s cursor hides only over it',
+  async () => {
+    const page = await support.openProgram(browser, server, 'hunt');
+    const box = await page.locator('#screen').boundingBox();
+    await page.mouse.move(box.x + 100, box.y + 100);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 200, box.y + 150);
+    await page.evaluate(() => {
+      window.reached = false;
+      document.getElementById('mute').addEventListener('pointermove', () => { window.reached = true; });
+    });
+    const mute = await page.locator('#mute').boundingBox();
+    await page.mouse.move(mute.x + mute.width / 2, mute.y + mute.height / 2, { steps: 5 });
+    await page.mouse.up();
+    assert.deepStrictEqual(await page.evaluate(() => [
+      window.reached,
+      document.pointerLockElement,
+      getComputedStyle(document.getElementById('screen')).cursor,
+      getComputedStyle(document.getElementById('mute')).cursor,
+    ]), [true, null, 'none', 'pointer']);
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  });
+
+test('a program that ends says so with its exit code and starts again', async () => {
+  const page = await support.openProgram(browser, server, 'aim');
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => {
+    const log = window.Module.host.toneLog;
+    return log.includes(50) && log[log.length - 1] === 0;
+  }, null, { timeout: 15000 });
+  await page.keyboard.type('1');
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  await page.keyboard.press('Escape');  // the practice: the tally on the console
+  await page.waitForFunction(() => window.Module.host.consoleLines.length >= 3);
+  await page.keyboard.press('Escape');  // and out
+  await page.waitForSelector('#notice:not([hidden])');
+  assert.strictEqual(await page.textContent('#notice-text'), 'aim ended with exit code 0.');
+  const lines = await page.evaluate(() => window.Module.host.consoleLines);
+  assert.deepStrictEqual(lines.slice(-2), ['találatok száma:', '0']);
+  await page.click('#again');
+  await page.waitForSelector('#notice', { state: 'hidden' });
+  const { shots } = support.pcrun('aim', 'until keywait\nshot logo.png\n');
+  await support.expectCanvas(page, support.readPng(shots['logo.png']), 'aim-again');
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
