@@ -38,14 +38,12 @@ class SdlSession {
   bool video_ = false;
 };
 
-}  // namespace
-
-int RunInWindow(const std::string& program_name, const std::function<void(Machine&)>& program,
-                std::ostream* figures) {
+int Run(const std::string& program_name, const std::function<void(Machine&)>& program,
+        std::ostream* figures, const std::filesystem::path& dir) {
   SdlSession sdl;
   MachineConfig config;
   config.program_name = program_name;
-  config.dir = ".";
+  config.dir = dir;
   config.start_time = HostTimeOfDay();
   // SDL tells of no pointing device as such: where a window can be made, a pointer is there.
   config.mouse_present = sdl.video();
@@ -73,8 +71,20 @@ int RunInWindow(const std::string& program_name, const std::function<void(Machin
   return code;
 }
 
+}  // namespace
+
+int RunInWindow(const std::string& program_name, const std::function<void(Machine&)>& program,
+                std::ostream* figures) {
+  return Run(program_name, program, figures, ".");
+}
+
 int RunInWindow(const std::string& program_name, const std::function<void(Machine&)>& program) {
-  return RunInWindow(program_name, program, nullptr);
+  return Run(program_name, program, nullptr, ".");
+}
+
+int RunInWindowFrom(const std::filesystem::path& dir, const std::string& program_name,
+                    const std::function<void(Machine&)>& program) {
+  return Run(program_name, program, nullptr, dir);
 }
 
 }  // namespace pc::window
