@@ -1,5 +1,5 @@
 // The practice program in a window.
-#include "aim/aim.h"
+#include "aim/program.h"
 #include "platform/window/window.h"
 
 int main() {
