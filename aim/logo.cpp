@@ -1,6 +1,6 @@
 #include <array>
 
-#include "aim/practice.h"
+#include "aim/program.h"
 
 namespace aim {
 namespace {

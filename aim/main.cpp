@@ -1,5 +1,5 @@
 // The practice program in a window.
-#include "aim/aim.h"
+#include "aim/program.h"
 #include "platform/window/launcher.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "aim/practice.h"
+#include "aim/program.h"
 
 namespace aim {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "hunt/game_program.h"
+#include "hunt/program.h"
 #include "platform/headless/session.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "hunt/game_program.h"
+#include "hunt/program.h"
 
 namespace hunt {
 namespace {

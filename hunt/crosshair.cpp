@@ -1,6 +1,6 @@
 #include <array>
 
-#include "hunt/game_program.h"
+#include "hunt/program.h"
 
 namespace hunt {
 namespace {

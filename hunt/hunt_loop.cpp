@@ -1,7 +1,7 @@
 #include <string>
 
 #include "hunt/counted_loop.h"
-#include "hunt/game_program.h"
+#include "hunt/program.h"
 
 namespace hunt {
 namespace {

@@ -1,5 +1,5 @@
 // The game in a window.
-#include "hunt/game.h"
+#include "hunt/program.h"
 #include "platform/window/launcher.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 #include <array>
 #include <optional>
 
-#include "hunt/game_program.h"
+#include "hunt/program.h"
 
 namespace hunt {
 namespace {
@@ -42,12 +42,9 @@ Screen Game::RunMenu() {
   // back onto the picture.
   DrawCrosshair();
   ClearDevice();
-  PutImage(0, 0, MenuTile1, pc::CopyPut);
-  PutImage(213, 0, MenuTile2, pc::CopyPut);
-  PutImage(417, 0, MenuTile3, pc::CopyPut);
-  PutImage(0, 240, MenuTile4, pc::CopyPut);
-  PutImage(213, 240, MenuTile5, pc::CopyPut);
-  PutImage(417, 240, MenuTile6, pc::CopyPut);
+  for (size_t k = 0; k < MenuTiles.size(); ++k) {
+    PutImage(kMenuTilePlaces[k].put_x, kMenuTilePlaces[k].y1, MenuTiles[k], pc::CopyPut);
+  }
 
   for (;;) {
     SetColor(0);

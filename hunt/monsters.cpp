@@ -1,4 +1,4 @@
-#include "hunt/game_program.h"
+#include "hunt/program.h"
 
 namespace hunt {
 
@@ -10,29 +10,14 @@ void Game::SpawnTarget() {
   TargetX = static_cast<int16_t>(Random(500));
   TargetY = static_cast<int16_t>(Random(370));
   TargetKind = static_cast<int16_t>(Random(5));
-  if (TargetKind == 1) {
-    PutImage(TargetX, TargetY, MonsterImage1, pc::CopyPut);
-    ShownCount = static_cast<int16_t>(ShownCount + 1);
-    PictureDrawn = 1;
-  }
-  if (TargetKind == 2) {
-    PutImage(TargetX, TargetY, MonsterImage2, pc::CopyPut);
-    ShownCount = static_cast<int16_t>(ShownCount + 1);
-    PictureDrawn = 1;
-  }
-  if (TargetKind == 3) {
-    PutImage(TargetX, TargetY, MonsterImage3, pc::CopyPut);
-    ShownCount = static_cast<int16_t>(ShownCount + 1);
-    PictureDrawn = 1;
-  }
-  if (TargetKind == 4) {
-    PutImage(TargetX, TargetY, MonsterImage4, pc::CopyPut);
+  if (TargetKind >= 1 && TargetKind <= 4) {
+    PutImage(TargetX, TargetY, MonsterImages[TargetKind - 1], pc::CopyPut);
     ShownCount = static_cast<int16_t>(ShownCount + 1);
     PictureDrawn = 1;
   }
   // Kind 0 shows the first picture as well, so it comes up twice as often as the others.
   if (PictureDrawn == 0) {
-    PutImage(TargetX, TargetY, MonsterImage1, pc::CopyPut);
+    PutImage(TargetX, TargetY, MonsterImages[0], pc::CopyPut);
     ShownCount = static_cast<int16_t>(ShownCount + 1);
     PictureDrawn = 1;
   }

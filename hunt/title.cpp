@@ -1,5 +1,5 @@
 #include "hunt/counted_loop.h"
-#include "hunt/game_program.h"
+#include "hunt/program.h"
 
 namespace hunt {
 

@@ -1,6 +1,6 @@
 // pcrun: runs hunt or aim on the simulated PC without a window (see pcrun --help).
-#include "aim/aim.h"
-#include "hunt/game.h"
+#include "aim/program.h"
+#include "hunt/program.h"
 #include "platform/headless/runner.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // The practice program in a browser page.
-#include "aim/aim.h"
+#include "aim/program.h"
 
 #include "platform/web/page.h"
 

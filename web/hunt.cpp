@@ -1,5 +1,5 @@
 // The game in a browser page.
-#include "hunt/game.h"
+#include "hunt/program.h"
 #include "platform/web/page.h"
 
 int main() {

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <thread>
 
-#include "aim/aim.h"
-#include "hunt/game.h"
+#include "aim/program.h"
+#include "hunt/program.h"
 #include "platform/window/window.h"
 
 namespace {

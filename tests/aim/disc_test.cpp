@@ -2,11 +2,26 @@
 // remembered horizontal alignment, and where and when discs are placed.
 #include <gtest/gtest.h>
 
-#include "aim/practice.h"
+#include "aim/program.h"
 #include "platform/headless/session.h"
 
 namespace aim_test {
 namespace {
+
+// The disc routines and the variables they work on, reached as the program reaches them.
+class DiscRoutines : public aim::Practice {
+ public:
+  using Practice::CheckDiscHit;
+  using Practice::Practice;
+  using Practice::SpawnDisc;
+  using PracticeState::AimX;
+  using PracticeState::AimY;
+  using PracticeState::DiscShown;
+  using PracticeState::DiscX;
+  using PracticeState::DiscXInRange;
+  using PracticeState::DiscY;
+  using PracticeState::HitTally;
+};
 
 class DiscTest : public testing::Test {
  protected:
@@ -34,7 +49,7 @@ class DiscTest : public testing::Test {
   }
 
   pc::headless::Session session_;
-  aim::Practice practice_;
+  DiscRoutines practice_;
 };
 
 struct ShotCase {

@@ -22,7 +22,7 @@ TEST(LongPractice, ColoursAndRadiiPastTheirRangesDrawOnlyColours0To15) {
       Answer("-1") + keys + "\nwait 1\nuntil keywait\n" + Press("x") + std::string(kClose),
       RunOptions{.limit_ms = 3'000'000});
   ASSERT_EQ(run.exit_code(), 0);
-  const aim::Practice& p = run.state();
+  const aim::PracticeState& p = run.state();
   EXPECT_EQ(p.KeyCount,
             static_cast<int16_t>(kColourPresses + kNarrowPresses + kFlattenPresses + 1));
   EXPECT_EQ(p.AimColour, static_cast<int16_t>(9 + kColourPresses));

@@ -17,7 +17,7 @@ class PracticeKeyTest : public testing::TestWithParam<KeyCase> {};
 TEST_P(PracticeKeyTest, ChangesTheCrosshair) {
   PracticeRun run(Answer("0") + Press(GetParam().keys) + EndPractice() + std::string(kClose));
   ASSERT_EQ(run.exit_code(), 0);
-  const aim::Practice& p = run.state();
+  const aim::PracticeState& p = run.state();
   EXPECT_EQ(p.AimX, GetParam().aim_x);
   EXPECT_EQ(p.AimY, GetParam().aim_y);
   EXPECT_EQ(p.AimRadiusX, GetParam().radius_x);

@@ -24,7 +24,7 @@ PracticeRun::PracticeRun(std::string_view script, RunOptions options)
     try {
       practice.Run();
     } catch (const pc::ProgramExit&) {
-      state_.emplace(practice);
+      state_.emplace(practice.state());
       tone_at_end_ = m.speaker.Tone();
       throw;
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "aim/practice.h"
+#include "aim/program.h"
 #include "platform/headless/session.h"
 
 namespace aim_test {
@@ -22,7 +22,7 @@ class PracticeRun {
   explicit PracticeRun(std::string_view script, RunOptions options = {});
 
   int exit_code() const { return exit_code_; }
-  const aim::Practice& state() const { return *state_; }
+  const aim::PracticeState& state() const { return *state_; }
   // The speaker's tone at the moment the program ended (before the machine silences it).
   uint16_t tone_at_end() const { return tone_at_end_; }
   const std::string& transcript() { return session_.machine().console.Transcript(); }
@@ -31,7 +31,7 @@ class PracticeRun {
 
  private:
   pc::headless::Session session_;
-  std::optional<aim::Practice> state_;
+  std::optional<aim::PracticeState> state_;
   int exit_code_ = -1;
   uint16_t tone_at_end_ = 0;
 };

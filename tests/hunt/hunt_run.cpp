@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "hunt/game_program.h"
+#include "hunt/program.h"
 #include "hunt/startup.h"
 #include "platform/frame.h"
 #include "tests/support/script.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hunt/game_state.h"
+#include "hunt/state.h"
 #include "platform/dos.h"
 #include "platform/headless/session.h"
 #include "tests/support/pictures.h"

@@ -86,14 +86,14 @@ TEST(MissingPictures, TheBlocksHoldTheLoadersMessage) {
   HuntRun run(std::string(kToMenu) + std::string(kClose), options);
   ASSERT_EQ(run.exit_code(), 0);
   const hunt::GameState& s = run.state();
-  EXPECT_EQ(Bytes(s.MonsterImage1), MessageBlock("s1.bmp", 150, 1, 1, 100));
-  EXPECT_EQ(Bytes(s.MonsterImage2), MessageBlock("s2.bmp", 150, 1, 1, 100));
-  EXPECT_EQ(Bytes(s.MonsterImage3), MessageBlock("s3.bmp", 150, 1, 1, 100));
-  EXPECT_EQ(Bytes(s.MonsterImage4), MessageBlock("s4.bmp", 150, 1, 1, 100));
-  EXPECT_EQ(Bytes(s.MenuTile1), MessageBlock("menu.bmp", 0, 0, 213, 240));
-  EXPECT_EQ(Bytes(s.MenuTile2), MessageBlock("menu.bmp", 213, 0, 426, 240));
-  EXPECT_EQ(Bytes(s.MenuTile3), MessageBlock("menu.bmp", 418, 0, 640, 240));
-  EXPECT_EQ(Bytes(s.MenuTile6), MessageBlock("menu.bmp", 418, 240, 640, 480));
+  EXPECT_EQ(Bytes(s.MonsterImages[0]), MessageBlock("s1.bmp", 150, 1, 1, 100));
+  EXPECT_EQ(Bytes(s.MonsterImages[1]), MessageBlock("s2.bmp", 150, 1, 1, 100));
+  EXPECT_EQ(Bytes(s.MonsterImages[2]), MessageBlock("s3.bmp", 150, 1, 1, 100));
+  EXPECT_EQ(Bytes(s.MonsterImages[3]), MessageBlock("s4.bmp", 150, 1, 1, 100));
+  EXPECT_EQ(Bytes(s.MenuTiles[0]), MessageBlock("menu.bmp", 0, 0, 213, 240));
+  EXPECT_EQ(Bytes(s.MenuTiles[1]), MessageBlock("menu.bmp", 213, 0, 426, 240));
+  EXPECT_EQ(Bytes(s.MenuTiles[2]), MessageBlock("menu.bmp", 418, 0, 640, 240));
+  EXPECT_EQ(Bytes(s.MenuTiles[5]), MessageBlock("menu.bmp", 418, 240, 640, 480));
 }
 
 // The credits show the message in the card's colour 15 at size 1, the card over the middle.

@@ -2,11 +2,29 @@
 // and the closing read and write them; nothing is reset except where a screen says so.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 
 namespace hunt {
+
+// The monster pictures, captured in this order.
+inline constexpr std::array<const char*, 4> kMonsterFiles{"s1.bmp", "s2.bmp", "s3.bmp", "s4.bmp"};
+
+// The menu picture as six tiles, since one block of the whole screen would pass 64 KB: each is
+// captured from its rectangle and put back with its top-left corner at (put_x, y1). The right-hand
+// tiles are captured from column 418 but put at 417, one column left, as the game always did.
+struct MenuTilePlace {
+  int16_t x1, y1, x2, y2;
+  int16_t put_x;
+};
+inline constexpr std::array<MenuTilePlace, 6> kMenuTilePlaces{{{0, 0, 213, 240, 0},
+                                                               {213, 0, 426, 240, 213},
+                                                               {418, 0, 640, 240, 417},
+                                                               {0, 240, 213, 480, 0},
+                                                               {213, 240, 426, 480, 213},
+                                                               {418, 240, 640, 480, 417}}};
 
 struct GameState {
   // The crosshair's 17x17 square: its top-left corner; the aiming point is at +8, +8.
@@ -52,16 +70,8 @@ struct GameState {
   std::span<uint8_t> CrossImage1;
   std::span<uint8_t> CrossImage2;
   std::span<uint8_t> CrossBackground;
-  std::span<uint8_t> MonsterImage1;
-  std::span<uint8_t> MonsterImage2;
-  std::span<uint8_t> MonsterImage3;
-  std::span<uint8_t> MonsterImage4;
-  std::span<uint8_t> MenuTile1;
-  std::span<uint8_t> MenuTile2;
-  std::span<uint8_t> MenuTile3;
-  std::span<uint8_t> MenuTile4;
-  std::span<uint8_t> MenuTile5;
-  std::span<uint8_t> MenuTile6;
+  std::array<std::span<uint8_t>, 4> MonsterImages;  // of kMonsterFiles
+  std::array<std::span<uint8_t>, 6> MenuTiles;      // at kMenuTilePlaces
 };
 
 }  // namespace hunt

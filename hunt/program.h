@@ -1,18 +1,22 @@
 // The game as one object: the program-wide variables, the modules it calls down into, and one
-// member function a routine. The screens hand over to each other through Run's loop.
+// member function a routine. The screens hand over to each other through Run's loop. Main runs it;
+// tests read its variables through state().
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "hunt/bitmap.h"
-#include "hunt/game_state.h"
 #include "hunt/mouse.h"
 #include "hunt/panel.h"
 #include "hunt/startup.h"
+#include "hunt/state.h"
 #include "platform/dos.h"
 
 namespace hunt {
+
+// Runs the whole game on the machine; it ends by ending the program (pc::ProgramExit).
+void Main(pc::Machine& machine);
 
 // The screen to go to next. Each screen routine returns the one it leaves for, so that screens
 // entering each other do not pile up on the stack.

@@ -1,9 +1,6 @@
-#include "hunt/game.h"
-
-#include <array>
+#include "hunt/program.h"
 
 #include "hunt/counted_loop.h"
-#include "hunt/game_program.h"
 
 namespace hunt {
 
@@ -81,31 +78,18 @@ void Game::StartUp() {
   GetImage(0, 0, 16, 16, CrossImage2);
   ClearDevice();
 
-  const std::array<const char*, 4> monster_files{"s1.bmp", "s2.bmp", "s3.bmp", "s4.bmp"};
-  const std::array<std::span<uint8_t>*, 4> monsters{&MonsterImage1, &MonsterImage2, &MonsterImage3,
-                                                    &MonsterImage4};
-  for (size_t k = 0; k < monsters.size(); ++k) {
-    bitmap_.ShowBitmapFixed(monster_files[k]);
-    *monsters[k] = GetMem(ImageSize(150, 1, 1, 100));
-    GetImage(150, 1, 1, 100, *monsters[k]);
+  for (size_t k = 0; k < MonsterImages.size(); ++k) {
+    bitmap_.ShowBitmapFixed(kMonsterFiles[k]);
+    MonsterImages[k] = GetMem(ImageSize(150, 1, 1, 100));
+    GetImage(150, 1, 1, 100, MonsterImages[k]);
     ClearDevice();
   }
 
-  // The menu picture as six tiles: one block of the whole screen would pass 64 KB.
   bitmap_.ShowBitmapCentred("menu.bmp");
-  struct Tile {
-    std::span<uint8_t>* block;
-    int16_t x1, y1, x2, y2;
-  };
-  const std::array<Tile, 6> tiles{{{&MenuTile1, 0, 0, 213, 240},
-                                   {&MenuTile2, 213, 0, 426, 240},
-                                   {&MenuTile3, 418, 0, 640, 240},
-                                   {&MenuTile4, 0, 240, 213, 480},
-                                   {&MenuTile5, 213, 240, 426, 480},
-                                   {&MenuTile6, 418, 240, 640, 480}}};
-  for (const Tile& tile : tiles) {
-    *tile.block = GetMem(ImageSize(tile.x1, tile.y1, tile.x2, tile.y2));
-    GetImage(tile.x1, tile.y1, tile.x2, tile.y2, *tile.block);
+  for (size_t k = 0; k < MenuTiles.size(); ++k) {
+    const MenuTilePlace& t = kMenuTilePlaces[k];
+    MenuTiles[k] = GetMem(ImageSize(t.x1, t.y1, t.x2, t.y2));
+    GetImage(t.x1, t.y1, t.x2, t.y2, MenuTiles[k]);
   }
 }
 

@@ -1,6 +1,4 @@
-#include "aim/aim.h"
-
-#include "aim/practice.h"
+#include "aim/program.h"
 
 namespace aim {
 
