@@ -1,6 +1,7 @@
 #include "platform/headless/runner.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -20,6 +21,8 @@ namespace {
 constexpr int kUsageError = 2;
 // A file pcrun was asked to write could not be written (124 is the limit's).
 constexpr int kOutputError = 125;
+// The session counts the limit in nanoseconds of a 64-bit clock.
+constexpr int64_t kLongestLimitMs = INT64_MAX / 1'000'000;
 
 std::string Usage(const Programs& programs) {
   std::string names;
@@ -160,7 +163,10 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
         options.machine.heap_bytes = *bytes;
       } else {
         const auto ms = WholeNumber<int64_t>(*v);
-        if (!ms || *ms <= 0) return fail("--limit: not a positive number of ms: " + *v);
+        if (!ms || *ms <= 0 || *ms > kLongestLimitMs) {
+          return fail("--limit: not a positive number of ms up to " +
+                      std::to_string(kLongestLimitMs) + ": " + *v);
+        }
         options.limit_ms = *ms;
       }
     } else {

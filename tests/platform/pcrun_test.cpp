@@ -215,6 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"probe --clock 25:00:00.00", "pcrun: --clock: not a time of day"},
                       RefusedCase{"probe --heap lots", "pcrun: --heap: not a number of bytes"},
                       RefusedCase{"probe --limit 0", "pcrun: --limit: not a positive number of ms"},
+                      // One more would overflow the session's count of nanoseconds.
+                      RefusedCase{"probe --limit 9223372036855",
+                                  "pcrun: --limit: not a positive number of ms"},
                       RefusedCase{"probe --dir", "pcrun: --dir needs a value"},
                       RefusedCase{"probe --fast", "pcrun: unknown option --fast"}));
 
