@@ -34,7 +34,8 @@ setup_packages() {
   fi
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# Parallel jobs: JOBS when set (a shared machine), else one a core.
+jobs() { echo "${JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 build_project() {
   local dir=$1

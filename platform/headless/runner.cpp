@@ -50,6 +50,7 @@ std::string Usage(const Programs& programs) {
          "                     last two at 30 frames a second with the speaker's sound\n"
          "  --wav FILE         write the speaker's sound as a 16-bit mono WAV file at 48 kHz\n"
          "  --help             this text\n"
+         "  --version          the version\n"
          "\n"
          "Script: one command a line, each run after the one before it has completed;\n"
          "blank lines are skipped and a word starting with # begins a comment.\n"
@@ -181,6 +182,10 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
       std::cout << Usage(programs);
+      return 0;
+    }
+    if (a == "--version") {
+      std::cout << "pcrun (ZUVMEKO) " ZUVMEKO_VERSION "\n";
       return 0;
     }
   }

@@ -2,7 +2,14 @@
 
 namespace pc::host {
 
-std::optional<uint16_t> ClickLatch::Next(uint16_t held, uint32_t reads) {
+void ClickLatch::Press(uint16_t bits) {
+  held_ |= bits;
+  pressed_ |= bits;
+}
+
+std::optional<uint16_t> ClickLatch::Next(uint32_t reads) {
+  const uint16_t held = held_ | pressed_;
+  pressed_ = 0;
   uint16_t out = delivered_;
   for (size_t b = 0; b < pressed_at_reads_.size(); ++b) {
     const auto bit = static_cast<uint16_t>(1u << b);

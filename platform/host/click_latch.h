@@ -13,13 +13,20 @@ namespace pc::host {
 
 class ClickLatch {
  public:
-  // `held`: the buttons the host holds now; `reads`: the driver's count of mouse reads. Gives the
-  // buttons to hand to the machine now, when they differ from what it has.
-  std::optional<uint16_t> Next(uint16_t held, uint32_t reads);
+  // The host's button events (bit 0 left, bit 1 right).
+  void Press(uint16_t bits);
+  void Release(uint16_t bits) { held_ &= static_cast<uint16_t>(~bits); }
+
+  // `reads`: the driver's count of mouse reads. Gives the buttons to hand to the machine now, when
+  // they differ from what it has. A press and release both since the last call still count as a
+  // press.
+  std::optional<uint16_t> Next(uint32_t reads);
 
   uint16_t Delivered() const { return delivered_; }
 
  private:
+  uint16_t held_ = 0;     // on the host now
+  uint16_t pressed_ = 0;  // pressed since the last Next
   uint16_t delivered_ = 0;
   std::array<uint32_t, 2> pressed_at_reads_{};  // the read count when each button went down
 };

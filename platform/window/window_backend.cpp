@@ -289,7 +289,11 @@ void WindowBackend::Handle(Machine& machine, const SDL_Event& event) {
                                                                      : 0;
       if (bit == 0) break;
       HandleMotion(event.button.x, event.button.y);
-      buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        clicks_.Press(bit);
+      } else {
+        clicks_.Release(bit);
+      }
       break;
     }
     default:
@@ -365,7 +369,7 @@ void WindowBackend::PostQueued(Machine& machine) {
   };
   for (const Queued& q : queue_) post(q.event, q.host_ns);
   queue_.clear();
-  if (const auto buttons = clicks_.Next(buttons_, machine.mouse.Reads())) {
+  if (const auto buttons = clicks_.Next(machine.mouse.Reads())) {
     InputEvent e{InputEvent::Kind::MouseButtons};
     e.buttons = *buttons;
     post(e, host::HostNow());

@@ -129,7 +129,6 @@ class WindowBackend final : public Backend {
   int64_t last_post_ns_ = -1;  // emulated time of the last yield that took input
   int queued_x_ = 320, queued_y_ = 240;
   uint32_t seen_placements_ = 0;  // the driver's count of positions set by the program
-  uint16_t buttons_ = 0;          // held on the host
   host::ClickLatch clicks_;
   bool drop_text_ = false;  // the text event of an Alt+letter press is not a character
 

@@ -1,6 +1,8 @@
 // The window program's runs that need no picture: no display to open, and an end from outside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "tests/window/live_tools.h"
@@ -18,6 +20,50 @@ TEST(WindowRun, WithoutADisplayInitGraphFailsAndTheProgramTakesItsFailurePath) {
             "SDL_AUDIODRIVER=dummy timeout 30 " WINDOW_FIXTURE " play >stdout.txt 2>stderr.txt");
   EXPECT_EQ(status, 3) << ReadFile(out / "stderr.txt");
   EXPECT_EQ(ReadFile(out / "stdout.txt"), "no display\n");
+}
+
+// No display at all (no DISPLAY, no SDL_VIDEODRIVER named): the game takes its own failure path at
+// once, and the host says why in one line.
+TEST(WindowRun, WithNoDisplayTheGameFailsAtOnceSayingSo) {
+  const fs::path out = FreshDir("no_display_hunt");
+  const auto start = std::chrono::steady_clock::now();
+  const int status =
+      Shell("cd '" + out.string() +
+            "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+            "SDL_AUDIODRIVER=dummy timeout 30 " HUNT_PROGRAM " >stdout.txt 2>stderr.txt");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(status, 3) << ReadFile(out / "stderr.txt");
+  const std::string stdout_text = ReadFile(out / "stdout.txt");
+  EXPECT_TRUE(stdout_text.ends_with("Could not initiate graphic mode\n")) << stdout_text;
+  const std::string stderr_text = ReadFile(out / "stderr.txt");
+  EXPECT_NE(stderr_text.find("no display was found"), std::string::npos) << stderr_text;
+  EXPECT_NE(stderr_text.find("pcrun"), std::string::npos) << stderr_text;
+  EXPECT_EQ(stderr_text.find("hunt: "), stderr_text.rfind("hunt: ")) << stderr_text;  // one line
+}
+
+// The options are the launcher's: read before any window, and a bad one ends with code 2.
+TEST(WindowRun, TheProgramsTellTheirOptionsAndRefuseABadOne) {
+  const fs::path out = FreshDir("options");
+  const auto run = [&](const std::string& program, const std::string& args) {
+    return Shell("cd '" + out.string() + "' && env -u DISPLAY timeout 30 " + program + " " + args +
+                 " >stdout.txt 2>stderr.txt");
+  };
+  for (const char* program : {HUNT_PROGRAM, AIM_PROGRAM}) {
+    EXPECT_EQ(run(program, "--help"), 0);
+    const std::string help = ReadFile(out / "stdout.txt");
+    EXPECT_NE(help.find("--scale N"), std::string::npos) << help;
+    EXPECT_NE(help.find("F9"), std::string::npos) << help;
+    EXPECT_EQ(run(program, "--version"), 0);
+    EXPECT_NE(ReadFile(out / "stdout.txt").find("(ZUVMEKO) "), std::string::npos);
+    for (const char* bad : {"--bogus", "--scale 0", "--dir /nonexistent-folder"}) {
+      EXPECT_EQ(run(program, bad), 2) << bad;
+      const std::string error = ReadFile(out / "stderr.txt");
+      EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+      EXPECT_EQ(ReadFile(out / "stdout.txt"), "");
+    }
+  }
+  EXPECT_EQ(Shell(PCRUN " --version >'" + out.string() + "/stdout.txt'"), 0);
+  EXPECT_NE(ReadFile(out / "stdout.txt").find("pcrun (ZUVMEKO) "), std::string::npos);
 }
 
 // SDL turns SIGTERM into the same quit event as the window's close button.
