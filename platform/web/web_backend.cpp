@@ -85,7 +85,7 @@ void WebBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
   for (;;) {
     const int64_t now = host::HostNow();
     const int64_t lead = pacer_.Lead(machine.clock.Now(), now);
-    if (lead <= 0 || (wake_on_input && !queue_.empty()) || next_replay_) break;
+    if (lead <= 0 || (wake_on_input && InputWaiting()) || next_replay_) break;
     PresentIfDue(machine, now, false);
     const int64_t slice = std::max<int64_t>(0, std::min(lead, next_frame_ns_ - host::HostNow()));
     Sleep(static_cast<double>(slice) / 1e6, wake_on_input);
@@ -116,16 +116,9 @@ void WebBackend::Pump(Machine* machine) {
       case PageEvent::PointerMove:
         if (machine != nullptr) HandlePointer(numbers[0], numbers[1]);
         break;
-      case PageEvent::Buttons: {
-        const auto held = static_cast<uint16_t>(numbers[0] & 3);
-        if (machine != nullptr && held != buttons_) {
-          buttons_ = held;
-          InputEvent e{InputEvent::Kind::MouseButtons};
-          e.buttons = held;
-          Queue(e);
-        }
+      case PageEvent::Buttons:
+        if (machine != nullptr) buttons_ = static_cast<uint16_t>(numbers[0] & 3);
         break;
-      }
       case PageEvent::Area:
         Layout(numbers[0], numbers[1]);
         break;
@@ -171,14 +164,25 @@ void WebBackend::Queue(const InputEvent& event) {
   queue_.push_back(event);
 }
 
+// The queued keys and moves, then the buttons as the click latch lets them go.
 void WebBackend::PostQueued(Machine& machine) {
-  if (queue_.empty()) return;
-  last_post_ns_ = machine.clock.Now();
-  for (const InputEvent& e : queue_) {
-    machine.Post(e);
-    recorder_.Input(last_post_ns_, e);
-  }
+  const int64_t now = machine.clock.Now();
+  const auto post = [&](const InputEvent& event) {
+    machine.Post(event);
+    recorder_.Input(now, event);
+    last_post_ns_ = now;
+  };
+  for (const InputEvent& e : queue_) post(e);
   queue_.clear();
+  if (const auto buttons = clicks_.Next(buttons_, machine.mouse.Reads())) {
+    InputEvent e{InputEvent::Kind::MouseButtons};
+    e.buttons = *buttons;
+    post(e);
+  }
+}
+
+bool WebBackend::InputWaiting() const {
+  return !queue_.empty() || buttons_ != clicks_.Delivered();
 }
 
 void WebBackend::PresentIfDue(const Machine& machine, int64_t now, bool force) {

@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/headless/script.h"
 #include "platform/headless/script_player.h"
+#include "platform/host/click_latch.h"
 #include "platform/host/pacer.h"
 #include "platform/host/picture_layout.h"
 #include "platform/host/replay_recorder.h"
@@ -44,6 +45,7 @@ class WebBackend final : public Backend {
   void HandlePointer(int x, int y);
   void Queue(const InputEvent& event);
   void PostQueued(Machine& machine);
+  bool InputWaiting() const;
   void SleepOffLead(Machine& machine, bool wake_on_input);
   void Sleep(double ms, bool wake_on_input);
   void PresentIfDue(const Machine& machine, int64_t now, bool force);
@@ -73,7 +75,8 @@ class WebBackend final : public Backend {
   std::vector<InputEvent> queue_;
   int64_t last_post_ns_ = -1;
   int queued_x_ = -1, queued_y_ = -1;
-  uint16_t buttons_ = 0;
+  uint16_t buttons_ = 0;  // held on the page
+  host::ClickLatch clicks_;
   int downloads_ = 0;
 };
 

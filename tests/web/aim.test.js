@@ -58,9 +58,10 @@ test('a practice played with the keys: they reach the program, the shot sounds, 
     'the screenshot is the canvas');
   const replay = fs.readFileSync(await support.download(page, '#save-replay'), 'utf8');
   assert.match(replay, /^clock \d\d:\d\d:\d\d\.\d\d\n/);
-  assert.match(replay, /^# shot aim-\d+\.png$/m);
-  const run = support.pcrun('aim', replay.replace(/^# shot (\S+)$/m, 'shot board.png'));
-  assert.strictEqual(support.difference(support.readPng(run.shots['board.png']), board).count, 0,
+  assert.match(replay, /^shot aim-\d+\.png$/m);
+  const run = support.pcrun('aim', replay);
+  const shotName = replay.match(/^shot (\S+)$/m)[1];
+  assert.strictEqual(support.difference(support.readPng(run.shots[shotName]), board).count, 0,
     'pcrun replays the page\'s run to the same board');
   assert.deepStrictEqual(page.errors, []);
   await page.close();

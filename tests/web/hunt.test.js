@@ -55,9 +55,8 @@ test('the title, the menu, a click on NEW GAME and Escape: pcrun replays the pag
   const newGame = await pagePoint(page, 540, 194);
   await page.mouse.move(newGame.x, newGame.y);
   await page.waitForTimeout(600);
-  await page.mouse.down();
-  await page.waitForTimeout(700);  // the menu reads the mouse every 500 ms
-  await page.mouse.up();
+  // A quick click: the menu reads the mouse only every 500 ms, yet the click counts.
+  await page.mouse.click(newGame.x, newGame.y);
   await page.waitForTimeout(5000);  // the hunt's intro, then its first monster
   await page.keyboard.press('Escape');
   // The tally's lines come after a while on a black screen.
@@ -73,8 +72,9 @@ test('the title, the menu, a click on NEW GAME and Escape: pcrun replays the pag
   const replay = fs.readFileSync(await support.download(page, '#save-replay'), 'utf8');
   assert.match(replay, /^buttons 1$/m);
   assert.match(replay, /^key #27$/m);
-  const run = support.pcrun('hunt', replay.replace(/^# shot (\S+)$/m, 'shot tally.png'));
-  assert.strictEqual(support.difference(support.readPng(run.shots['tally.png']), tally).count, 0,
+  const run = support.pcrun('hunt', replay);
+  const shotName = replay.match(/^shot (\S+)$/m)[1];
+  assert.strictEqual(support.difference(support.readPng(run.shots[shotName]), tally).count, 0,
     'pcrun replays the page\'s run to the same tally');
   assert.deepStrictEqual(page.errors, []);
   await page.close();
