@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/movie/recording.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,6 +95,7 @@ std::vector<std::pair<double, int>> Tones(const fs::path& file) {
 class MovieTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!pc::movie::MoviesBuiltIn()) GTEST_SKIP() << "pcrun was built without movies";
     if (Shell("command -v ffmpeg && command -v ffprobe").code != 0) {
       GTEST_SKIP() << "ffmpeg is not installed";
     }
@@ -184,9 +187,11 @@ double Probe(const fs::path& movie, const std::string& entries) {
   return std::atof(probe.out.c_str());
 }
 
-std::string ProbeText(const fs::path& movie, const std::string& stream, const std::string& entry) {
+// The entries of a stream ("v" or "a") that ffprobe shows, one a line.
+std::string ProbeText(const fs::path& movie, const std::string& stream,
+                      const std::string& entries) {
   Outcome probe = Shell("ffprobe -v error -of default=nw=1:nk=1 -select_streams " + stream +
-                        " -show_entries stream=" + entry + " '" + movie.string() + "'");
+                        " -show_entries " + entries + " '" + movie.string() + "'");
   while (!probe.out.empty() && probe.out.back() == '\n') probe.out.pop_back();
   return probe.out;
 }
@@ -209,15 +214,15 @@ TEST_F(MovieTest, TheVideosAre640x480WithSoundAsLongAsTheRun) {
 
   ASSERT_EQ(Pcrun("aim", kOneShot, "--movie run.webm").code, 0);
   const fs::path webm = dir_ / "run.webm";
-  EXPECT_EQ(ProbeText(webm, "v", "codec_name,width,height"), "vp9\n640\n480");
-  EXPECT_EQ(ProbeText(webm, "a", "codec_name,sample_rate"), "opus\n48000");
+  EXPECT_EQ(ProbeText(webm, "v", "stream=codec_name,width,height"), "vp9\n640\n480");
+  EXPECT_EQ(ProbeText(webm, "a", "stream=codec_name,sample_rate"), "opus\n48000");
   EXPECT_NEAR(StreamSeconds(webm, "v"), run, 0.05);
   EXPECT_NEAR(StreamSeconds(webm, "a"), run, 0.05);
 
   ASSERT_EQ(Pcrun("aim", kOneShot, "--movie run.mp4").code, 0);
   const fs::path mp4 = dir_ / "run.mp4";
-  EXPECT_EQ(ProbeText(mp4, "v", "codec_name,width,height"), "h264\n640\n480");
-  EXPECT_EQ(ProbeText(mp4, "a", "codec_name"), "aac");
+  EXPECT_EQ(ProbeText(mp4, "v", "stream=codec_name,width,height"), "h264\n640\n480");
+  EXPECT_EQ(ProbeText(mp4, "a", "stream=codec_name"), "aac");
   EXPECT_NEAR(Probe(mp4, "format=duration"), run, 0.1);
 }
 
