@@ -4,7 +4,9 @@
 
 PACKAGES=(cmake g++ make pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev console-setup-linux xvfb xauth xdotool imagemagick clang libclang-rt-14-dev
-  emscripten node-acorn chromium python3)
+  emscripten node-acorn chromium python3
+  libgif-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
+  debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils man-db)
 
 missing_packages() {
   local p
