@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
+#include "platform/verify.h"
 
 namespace pc {
 namespace {
@@ -154,6 +155,7 @@ void Console::NextLine() {
     m_.Spend(cost::kTeletypeScroll);
     auto& pixels = m_.video.pixels;
     const size_t line = static_cast<size_t>(kScreenWidth) * kCellHeight;
+    VERIFY(pixels.size() > line);
     std::memmove(pixels.data(), pixels.data() + line, pixels.size() - line);
     std::fill(pixels.end() - static_cast<std::ptrdiff_t>(line), pixels.end(), uint8_t{0});
     return;

@@ -12,6 +12,7 @@
 #include "platform/graph.h"
 #include "platform/machine.h"
 #include "platform/raster.h"
+#include "platform/verify.h"
 
 namespace pc {
 namespace raster {
@@ -129,6 +130,8 @@ struct Outline {
 
 // The common case, kept tight: the whole outline on the screen, no pixel needs a test.
 Outline FullInside(Outline out, int64_t cx, int64_t cy, int64_t rx, int64_t ry) {
+  VERIFY(cx - rx - out.reach >= 0 && cx + rx + out.reach < kScreenWidth &&
+         cy - ry - out.reach >= 0 && cy + ry + out.reach < kScreenHeight);
   uint8_t* const centre = out.pixels + cy * kScreenWidth + cx;
   Quadrant(rx, ry, [&](int64_t x, int64_t y, bool widen_vertically) {
     const int64_t across = widen_vertically ? kScreenWidth : 1;

@@ -10,6 +10,7 @@
 #include "platform/graph.h"
 #include "platform/machine.h"
 #include "platform/raster.h"
+#include "platform/verify.h"
 
 namespace pc {
 namespace {
@@ -72,6 +73,7 @@ void Graph::GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2, std::span<u
     block[at] = static_cast<uint8_t>(value & 0xFF);
     block[at + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
   };
+  VERIFY(bytes <= static_cast<int64_t>(block.size()));
   put_word(0, width - 1);
   put_word(2, height - 1);
   const uint8_t* const pixels = m_.video.pixels.data();
@@ -116,6 +118,8 @@ void Graph::PutImage(int16_t x, int16_t y, std::span<const uint8_t> block, int16
   }
   // Rows below the screen's last are cut off.
   const int64_t rows = std::min(height, max_y - y + 1);
+  VERIFY(x >= 0 && x + width <= kScreenWidth && y >= 0 && y + rows <= kScreenHeight);
+  VERIFY(BlockBytes(width, rows) <= static_cast<int64_t>(block.size()));
   uint8_t* const pixels = m_.video.pixels.data();
   for (int64_t r = 0; r < rows; ++r) {
     const uint8_t* const planes = block.data() + kHeaderBytes + r * 4 * row_bytes;

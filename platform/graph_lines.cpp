@@ -7,6 +7,7 @@
 #include "platform/graph.h"
 #include "platform/machine.h"
 #include "platform/raster.h"
+#include "platform/verify.h"
 
 namespace pc {
 namespace raster {
@@ -57,6 +58,12 @@ void DrawLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2, co
     }
   }
   if (first >= end_lo) return;
+  // The run's ends, and with them every step between: the major axis on the screen, the minor one
+  // within the pen's reach of it.
+  for (const int64_t i : {first, end_lo - 1}) {
+    const int64_t a = a0 + sa * i, b = b0 + sb * minor(i);
+    VERIFY(a >= 0 && a <= a_max && b >= -reach && b <= b_max + reach);
+  }
 
   // Stepped through video memory directly: `at` is the pixel of the step's centre.
   // Pen fields are copied: a byte written to video memory could otherwise alias them.

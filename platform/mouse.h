@@ -22,7 +22,6 @@ class MouseDriver {
   void MoveTo(int x, int y);
   void SetButtons(uint16_t buttons);
 
-  bool Present() const { return present_; }
   int X() const { return x_; }
   int Y() const { return y_; }
   uint16_t Buttons() const { return buttons_; }

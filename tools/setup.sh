@@ -6,7 +6,7 @@ PACKAGES=(cmake g++ make pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenc
   libsdl2-dev console-setup-linux xvfb xauth xdotool imagemagick clang libclang-rt-14-dev
   emscripten node-acorn chromium python3
   libgif-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
-  debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils man-db)
+  debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils man-db clang-format-14)
 
 missing_packages() {
   local p

@@ -1,6 +1,5 @@
 // The practice program in a browser page.
 #include "aim/program.h"
-
 #include "platform/web/page.h"
 
 int main() {

@@ -1,18 +1,15 @@
 // The practice through the runner binary, as a user runs it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
+
+#include "tests/support/shell.h"
 
 namespace aim_test {
 namespace {
 
-struct Outcome {
-  int exit_code = -1;
-  std::string out;
-};
+using Outcome = pc::testing::ShellOutcome;
 
 Outcome RunPcrun(const std::string& arguments, const std::string& script) {
   // One file a test: ctest runs the tests side by side.
@@ -22,15 +19,7 @@ Outcome RunPcrun(const std::string& arguments, const std::string& script) {
   std::ofstream(script_file) << script;
   const std::string command =
       std::string(PCRUN) + " aim --script " + script_file + " " + arguments + " 2>/dev/null";
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  char buffer[256];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.out.append(buffer, n);
-  const int status = pclose(pipe);
-  if (WIFEXITED(status)) outcome.exit_code = WEXITSTATUS(status);
-  return outcome;
+  return pc::testing::Shell(command);
 }
 
 constexpr const char* kWholePractice =
@@ -49,20 +38,20 @@ constexpr const char* kWholePractice =
 
 TEST(Pcrun, AWholePracticeWritesTheTallyInUtf8AndEndsWith0) {
   const Outcome outcome = RunPcrun("", kWholePractice);
-  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_EQ(outcome.code, 0);
   EXPECT_EQ(outcome.out, "\n25 words\ntal\xC3\xA1latok sz\xC3\xA1ma:\n0\n");
 }
 
 TEST(Pcrun, WithoutADisplayTheProgramEndsWith1AndWritesNothing) {
   const Outcome outcome = RunPcrun("--no-display", kWholePractice);
-  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.code, 1);
   EXPECT_EQ(outcome.out, "");
 }
 
 TEST(Pcrun, ABadAnswerEndsWith106AndTheRunTimeErrorLine) {
   const Outcome outcome =
       RunPcrun("", "until keywait\nkey space\nwait 1\nuntil keywait\ntype 12a\nkey enter\n");
-  EXPECT_EQ(outcome.exit_code, 106);
+  EXPECT_EQ(outcome.code, 106);
   EXPECT_NE(outcome.out.find("\n12a\nRuntime error 106 at "), std::string::npos) << outcome.out;
 }
 
