@@ -1,9 +1,9 @@
 // The number reader on arbitrary bytes: first as one token for ParseInteger, checked against the C
-// library's reading of the same digits; then typed on the keyboard of a headless machine, with
-// Enter after them, for the console's ReadInteger. A line of plain characters is checked against
-// the rule: blanks are skipped, the number is the first 32 characters of the run that follows, and
-// the rest of the line is not read. A line of blanks leaves the reader waiting for more, and the
-// run is closed there.
+// library's reading of the same digits; then, the first 508 of them, typed on the keyboard of a
+// headless machine with Enter after them, for the console's ReadInteger. A line of plain
+// characters is checked against the rule: blanks are skipped, the number is the first 32
+// characters of the run that follows, and the rest of the line is not read. A line of blanks
+// leaves the reader waiting for more, and the run is closed there.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -20,6 +20,9 @@
 namespace {
 
 constexpr size_t kLongestLine = 127;
+// What is typed is cut here: the console keeps 127 characters of a line and drops the rest, so
+// longer input would only take the dropping path again, at a cost a key.
+constexpr size_t kLongestTyped = 4 * kLongestLine;
 constexpr size_t kLongestNumber = 32;
 
 bool IsBlank(char c) {
@@ -67,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ok != expected.has_value() || (ok && parsed != *expected)) __builtin_trap();
 
   pc::headless::Command typed{.kind = pc::headless::Command::Kind::Key};
-  typed.codes.assign(data, data + size);
+  const std::string_view keys = bytes.substr(0, kLongestTyped);
+  typed.codes.assign(keys.begin(), keys.end());
   typed.codes.push_back(13);
   pc::headless::Script script;
   script.commands.push_back(typed);
@@ -83,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (code != 0 && code != 106) __builtin_trap();
   if (code == 106 && read) __builtin_trap();
 
-  if (!Plain(bytes)) return 0;
-  const std::string_view line = bytes.substr(0, kLongestLine);
+  if (!Plain(keys)) return 0;
+  const std::string_view line = keys.substr(0, kLongestLine);
   const size_t start = line.find_first_not_of(" \t");
   if (start == std::string_view::npos) {
     if (code != 0 || read) __builtin_trap();
