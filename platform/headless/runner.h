@@ -28,8 +28,8 @@ struct RunRequest {
   std::string wav_file;
 };
 
-// The options after pcrun's own name (--help and --version are RunnerMain's). Gives nullopt with `error` set to
-// the message for a bad command line.
+// The options after pcrun's own name (--help and --version are RunnerMain's). Gives nullopt with
+// `error` set to the message for a bad command line.
 std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
                                        const Programs& programs, std::string& error);
 
