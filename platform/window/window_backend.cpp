@@ -102,8 +102,7 @@ bool WindowBackend::OpenDisplay(Machine&) {
   }
   // Where nothing shows, the software renderer draws into the driver's own memory: no GL behind it.
   if (ShowsNothing()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  const Uint32 flags =
-      SDL_WINDOW_RESIZABLE | (settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const Uint32 flags = SDL_WINDOW_RESIZABLE;
   window_ = SDL_CreateWindow(host::WindowTitle(settings_.program, states_).c_str(),
                              SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                              kScreenHeight * scale, flags);
@@ -142,6 +141,7 @@ bool WindowBackend::OpenDisplay(Machine&) {
     frame_interval_ns_ = 1'000'000'000 / mode.refresh_rate;
   }
   latency_.frame_interval_ns = frame_interval_ns_;
+  if (settings_.fullscreen) ToggleFullscreen();
   redraw_ = true;
   return true;
 }
@@ -539,11 +539,33 @@ host::Rect WindowBackend::WindowPicture() const {
   return host::PictureRect(w, h);
 }
 
+// Full screen is the window manager's to give. Without one (a bare X server) nothing would move the
+// window, so it is made borderless and laid over the whole display by hand.
 void WindowBackend::ToggleFullscreen() {
   if (window_ == nullptr) return;
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   redraw_ = true;
+  if (covering_) {
+    covering_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    return;
+  }
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  const bool managed = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+                       (top | left | bottom | right) != 0;
+  SDL_Rect display;
+  if (full || managed || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) {
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  covering_ = true;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  SDL_SetWindowSize(window_, display.w, display.h);
 }
 
 void WindowBackend::WriteScreenshot(const Machine& machine) {

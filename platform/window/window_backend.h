@@ -99,6 +99,8 @@ class WindowBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   int texture_w_ = 0, texture_h_ = 0;
   bool texture_smooth_ = false;
+  bool covering_ = false;       // laid over the display by hand, with no window manager to do it
+  SDL_Rect windowed_{};         // the window's place before that
   std::vector<uint32_t> argb_;  // the picture as last presented, the arrow drawn in
 
   int64_t frame_interval_ns_ = 16'666'667;
