@@ -38,6 +38,17 @@ check_pcrun() {
   [ -s "$elsewhere/menu.gif" ] || fail "$pcrun wrote no movie"
 }
 
+# The games tell their version, the package's, and their options.
+check_versions() {
+  local bindir=$1 version program
+  version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version 2>/dev/null || true)
+  for program in hunt aim; do
+    "$bindir/$program" --version | grep -q "^$program .*${version:-[0-9]}" ||
+      fail "$program --version: $("$bindir/$program" --version 2>&1)"
+    "$bindir/$program" --help | grep -q -- "--dir DIR" || fail "$program --help tells no options"
+  done
+}
+
 # HUNT, started in a window from a folder without pictures, shows the title and exits with 0 on
 # the menu's e.
 check_window() {
@@ -85,6 +96,7 @@ case "$case" in
       man -l "$prefix/share/man/man1/pcrun.1" 2>/dev/null | grep -q -- "$option" ||
         fail "pcrun(1) tells nothing of $option"
     done
+    check_versions "$prefix/bin"
     check_pcrun "$prefix/bin/pcrun" "$prefix/share/zuvmeko/game"
     check_window "$prefix/bin/hunt"
     ;;
@@ -109,6 +121,7 @@ case "$case" in
     errors=$(lintian "$tmp"/zuvmeko_*.changes 2>&1 | grep '^E:' || true)
     [ -z "$errors" ] || fail "lintian: $errors"
     dpkg-deb -x "$deb" "$tmp/root"
+    check_versions "$tmp/root/usr/games"
     check_pcrun "$tmp/root/usr/bin/pcrun" "$tmp/root/usr/share/zuvmeko/game"
     check_window "$tmp/root/usr/games/hunt"
     ;;
