@@ -1,6 +1,7 @@
 #include "platform/host/screen_watch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pc::host {
 
@@ -14,8 +15,10 @@ bool ScreenWatch::Changed(const Machine& machine) {
   }
   if (graphics) {
     const Video& v = machine.video;
-    if (v.pixels != pixels_ || v.palette != palette_ || v.dac != dac_) {
-      pixels_ = v.pixels;
+    // memcmp, not the arrays' ==: a browser build's compare runs byte by byte otherwise.
+    if (std::memcmp(v.pixels.data(), pixels_.data(), pixels_.size()) != 0 ||
+        v.palette != palette_ || v.dac != dac_) {
+      std::memcpy(pixels_.data(), v.pixels.data(), pixels_.size());
       palette_ = v.palette;
       dac_ = v.dac;
       changed = true;

@@ -14,6 +14,7 @@ namespace {
 
 // As in the window: the machine may run this far ahead of the host before the page sleeps.
 constexpr int64_t kSlackNs = 8'000'000;
+constexpr int64_t kQuietSlackNs = 24'000'000;
 // The page's input is taken at most this often while the program runs without sleeping.
 constexpr int64_t kPumpIntervalNs = 4'000'000;
 // A program that never sleeps (a host too slow for it) still gives the browser a turn this often.
@@ -47,6 +48,11 @@ void WebBackend::Yield(Machine& machine, Pause why, uint32_t ms) {
     begun_ = true;
     recorder_.Begin(machine.clock.Now());
   }
+  if (why != Pause::Delaying) ran_ = true;
+  if (why == Pause::DelayBegins) delay_end_ns_ = machine.clock.Now() + int64_t{ms} * 1'000'000;
+  // A Delay changes nothing on the screen: it runs through at once and is slept off in one piece
+  // at its end, rather than waking the page every few milliseconds.
+  const bool in_delay = why == Pause::Delaying && machine.clock.Now() < delay_end_ns_;
   const int64_t now = host::HostNow();
   if (now >= next_pump_ns_) {
     next_pump_ns_ = now + kPumpIntervalNs;
@@ -55,7 +61,7 @@ void WebBackend::Yield(Machine& machine, Pause why, uint32_t ms) {
   if (Ending()) return;
   PresentIfDue(machine, now, false);
   const bool takes_input = why != Pause::Tick;
-  if (pacer_.Lead(machine.clock.Now(), now) > kSlackNs) {
+  if (!in_delay && pacer_.Lead(machine.clock.Now(), now) > Slack(why)) {
     SleepOffLead(machine, takes_input && !player_);
   } else if (now - last_turn_ns_ > kTurnIntervalNs) {
     Sleep(0, false);
@@ -73,6 +79,13 @@ void WebBackend::Yield(Machine& machine, Pause why, uint32_t ms) {
   if (takes_input && machine.clock.Now() > last_post_ns_) PostQueued(machine);
 }
 
+// How far the machine may run ahead before the page sleeps. A program waiting for a key on a screen
+// that does not change may run further, so the page wakes less often; only its next tone can come
+// that much later, as input ends a sleep at once.
+int64_t WebBackend::Slack(Pause why) const {
+  return why == Pause::KeyWait && quiet_ ? kQuietSlackNs : kSlackNs;
+}
+
 // An opened replay or a restart ends the run at the next yield; a clean-up that waits while the
 // program is already ending runs on.
 bool WebBackend::Ending() const {
@@ -87,7 +100,9 @@ void WebBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
     const int64_t lead = pacer_.Lead(machine.clock.Now(), now);
     if (lead <= 0 || (wake_on_input && InputWaiting()) || next_replay_) break;
     PresentIfDue(machine, now, false);
-    const int64_t slice = std::max<int64_t>(0, std::min(lead, next_frame_ns_ - host::HostNow()));
+    // While the program sleeps its screen stays as it is: only a picture not yet looked at (its
+    // frame was not due, or the page was still drawing the last) needs a wake-up at the next one.
+    const int64_t slice = ran_ ? std::clamp<int64_t>(next_frame_ns_ - now, 1'000'000, lead) : lead;
     Sleep(static_cast<double>(slice) / 1e6, wake_on_input);
     Pump(&machine);
   }
@@ -188,7 +203,10 @@ bool WebBackend::InputWaiting() const {
 void WebBackend::PresentIfDue(const Machine& machine, int64_t now, bool force) {
   if (!force && (now < next_frame_ns_ || page_frame_wanted() == 0)) return;
   next_frame_ns_ = std::max(next_frame_ns_ + kFrameIntervalNs, now);
-  if (watch_.Changed(machine) || force) Present(machine);
+  ran_ = false;
+  const bool changed = watch_.Changed(machine);
+  quiet_ = !changed;
+  if (changed || force) Present(machine);
 }
 
 void WebBackend::Present(const Machine& machine) {

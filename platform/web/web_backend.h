@@ -56,6 +56,7 @@ class WebBackend final : public Backend {
   void WriteReplay();
   void OpenReplay(const std::string& text);
   bool Ending() const;
+  int64_t Slack(Pause why) const;
 
   std::string name_;
   host::Pacer pacer_;
@@ -69,7 +70,9 @@ class WebBackend final : public Backend {
   std::vector<uint32_t> rgba_;
   int64_t next_frame_ns_ = 0;
   int64_t next_pump_ns_ = 0;
-  int64_t last_turn_ns_ = 0;  // when the browser last had its turn
+  int64_t last_turn_ns_ = 0;   // when the browser last had its turn
+  bool ran_ = true;            // the program has run since the screen was last looked at
+  int64_t delay_end_ns_ = -1;  // the emulated end of the Delay in progress
 
   bool begun_ = false;
   std::vector<InputEvent> queue_;
