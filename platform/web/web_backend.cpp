@@ -132,7 +132,7 @@ void WebBackend::Pump(Machine* machine) {
         if (machine != nullptr) HandlePointer(numbers[0], numbers[1]);
         break;
       case PageEvent::Buttons:
-        if (machine != nullptr) buttons_ = static_cast<uint16_t>(numbers[0] & 3);
+        if (machine != nullptr) HandleButtons(static_cast<uint16_t>(numbers[0] & 3));
         break;
       case PageEvent::Area:
         Layout(numbers[0], numbers[1]);
@@ -189,7 +189,8 @@ void WebBackend::PostQueued(Machine& machine) {
   };
   for (const InputEvent& e : queue_) post(e);
   queue_.clear();
-  if (const auto buttons = clicks_.Next(buttons_, machine.mouse.Reads())) {
+  buttons_changed_ = false;
+  if (const auto buttons = clicks_.Next(machine.mouse.Reads())) {
     InputEvent e{InputEvent::Kind::MouseButtons};
     e.buttons = *buttons;
     post(e);
@@ -197,7 +198,17 @@ void WebBackend::PostQueued(Machine& machine) {
 }
 
 bool WebBackend::InputWaiting() const {
-  return !queue_.empty() || buttons_ != clicks_.Delivered();
+  return !queue_.empty() || buttons_changed_;
+}
+
+// The page sends the buttons held; the latch takes their presses and releases.
+void WebBackend::HandleButtons(uint16_t held) {
+  const auto pressed = static_cast<uint16_t>(held & ~buttons_);
+  const auto released = static_cast<uint16_t>(buttons_ & ~held);
+  if (pressed != 0) clicks_.Press(pressed);
+  if (released != 0) clicks_.Release(released);
+  buttons_ = held;
+  buttons_changed_ = true;
 }
 
 void WebBackend::PresentIfDue(const Machine& machine, int64_t now, bool force) {
