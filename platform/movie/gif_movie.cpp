@@ -151,6 +151,12 @@ class GifMovie final : public Recording {
     Check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(size), extension));
     const bool own_map = pending_.colours != screen_colours_;
     const ColourMap map(pending_.colours);
+    // giflib drops the last frame's copy of its own colours without freeing it when a frame has
+    // none: free it here.
+    if (!own_map && gif_->Image.ColorMap != nullptr) {
+      GifFreeMapObject(gif_->Image.ColorMap);
+      gif_->Image.ColorMap = nullptr;
+    }
     Check(EGifPutImageDesc(gif_, rect.left, rect.top, rect.width, rect.height, false,
                            own_map ? map.get() : nullptr));
     std::vector<GifPixelType> line(static_cast<size_t>(rect.width));
