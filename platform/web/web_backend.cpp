@@ -132,7 +132,7 @@ void WebBackend::Pump(Machine* machine) {
         if (machine != nullptr) HandlePointer(numbers[0], numbers[1]);
         break;
       case PageEvent::Buttons:
-        if (machine != nullptr) buttons_ = static_cast<uint16_t>(numbers[0] & 3);
+        if (machine != nullptr) HandleButtons(static_cast<uint16_t>(numbers[0] & 3));
         break;
       case PageEvent::Area:
         Layout(numbers[0], numbers[1]);
@@ -175,6 +175,13 @@ void WebBackend::HandlePointer(int x, int y) {
   Queue(e);
 }
 
+// The page tells which buttons it holds; the click latch is told what went down and up.
+void WebBackend::HandleButtons(uint16_t held) {
+  clicks_.Press(static_cast<uint16_t>(held & ~buttons_));
+  clicks_.Release(static_cast<uint16_t>(buttons_ & ~held));
+  buttons_ = held;
+}
+
 void WebBackend::Queue(const InputEvent& event) {
   queue_.push_back(event);
 }
@@ -189,7 +196,7 @@ void WebBackend::PostQueued(Machine& machine) {
   };
   for (const InputEvent& e : queue_) post(e);
   queue_.clear();
-  if (const auto buttons = clicks_.Next(buttons_, machine.mouse.Reads())) {
+  if (const auto buttons = clicks_.Next(machine.mouse.Reads())) {
     InputEvent e{InputEvent::Kind::MouseButtons};
     e.buttons = *buttons;
     post(e);

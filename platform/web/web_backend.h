@@ -43,6 +43,7 @@ class WebBackend final : public Backend {
   void Pump(Machine* machine);
   void HandleKey(const std::string& text, int32_t modifiers);
   void HandlePointer(int x, int y);
+  void HandleButtons(uint16_t held);
   void Queue(const InputEvent& event);
   void PostQueued(Machine& machine);
   bool InputWaiting() const;
@@ -73,6 +74,7 @@ class WebBackend final : public Backend {
   int64_t last_turn_ns_ = 0;   // when the browser last had its turn
   bool ran_ = true;            // the program has run since the screen was last looked at
   int64_t delay_end_ns_ = -1;  // the emulated end of the Delay in progress
+  bool quiet_ = false;         // the screen had not changed when it was last looked at
 
   bool begun_ = false;
   std::vector<InputEvent> queue_;
