@@ -192,6 +192,7 @@ void WebBackend::HandleButtons(uint16_t held) {
   clicks_.Press(static_cast<uint16_t>(held & ~buttons_));
   clicks_.Release(static_cast<uint16_t>(buttons_ & ~held));
   buttons_ = held;
+  buttons_changed_ = true;
 }
 
 void WebBackend::Queue(const InputEvent& event) {
@@ -208,6 +209,7 @@ void WebBackend::PostQueued(Machine& machine) {
   };
   for (const InputEvent& e : queue_) post(e);
   queue_.clear();
+  buttons_changed_ = false;
   if (const auto buttons = clicks_.Next(machine.mouse.Reads())) {
     InputEvent e{InputEvent::Kind::MouseButtons};
     e.buttons = *buttons;
@@ -215,8 +217,10 @@ void WebBackend::PostQueued(Machine& machine) {
   }
 }
 
+// A change of the buttons wakes the program once: a release the latch holds back until the
+// program reads the mouse, which some never do, must not keep it awake.
 bool WebBackend::InputWaiting() const {
-  return !queue_.empty() || buttons_ != clicks_.Delivered();
+  return !queue_.empty() || buttons_changed_;
 }
 
 void WebBackend::PresentIfDue(const Machine& machine, int64_t now, bool force) {

@@ -82,7 +82,8 @@ class WebBackend final : public Backend {
   std::vector<InputEvent> queue_;
   int64_t last_post_ns_ = -1;
   int queued_x_ = -1, queued_y_ = -1;
-  uint16_t buttons_ = 0;  // held on the page
+  uint16_t buttons_ = 0;          // held on the page
+  bool buttons_changed_ = false;  // since the queued input was last posted
   host::ClickLatch clicks_;
   int downloads_ = 0;
 };
