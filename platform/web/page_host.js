@@ -37,6 +37,7 @@ mergeInto(LibraryManager.library, {
       if ((e.ctrlKey && !altGr) || e.metaKey) return;
       if (e.code === 'F11' || e.code === 'F12' || e.key === 'Dead' || e.isComposing) return;
       e.preventDefault();
+      PageHost.wakeAudio();
       const modifiers = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
       PageHost.post(1, [modifiers, e.repeat ? 1 : 0], e.code + '\n' + e.key);
     },
@@ -63,6 +64,7 @@ mergeInto(LibraryManager.library, {
       canvas.addEventListener('pointermove', PageHost.pointerAt);
       canvas.addEventListener('pointerdown', function(e) {
         canvas.focus();
+        PageHost.wakeAudio();
         PageHost.pointerAt(e);
         PageHost.setButtons(PageHost.driverButtons(e));
       });
@@ -93,7 +95,57 @@ mergeInto(LibraryManager.library, {
       master.gain.value = PageHost.muted ? 0 : 1;
       oscillator.connect(tone).connect(master).connect(context.destination);
       oscillator.start();
-      PageHost.audio = {context: context, oscillator: oscillator, tone: tone, master: master};
+      PageHost.audio = {context: context, oscillator: oscillator, tone: tone, master: master,
+                        asleep: false, waking: false, waiting: [], idle: null};
+      PageHost.restAudio();
+    },
+
+    // A running audio context costs the browser a few per cent of a core even when silent, so
+    // after a second of silence it is suspended. The next tone, or a key or button before it (a
+    // tone is likely to follow), resumes it; tones that come meanwhile wait for it in order.
+    sleepAudio: function() {
+      const audio = PageHost.audio;
+      audio.idle = null;
+      audio.asleep = true;
+      audio.context.suspend();
+    },
+
+    wakeAudio: function() {
+      const audio = PageHost.audio;
+      if (!audio || !audio.asleep || audio.waking) return;
+      audio.waking = true;
+      audio.context.resume().then(function() {
+        audio.asleep = false;
+        audio.waking = false;
+        const waiting = audio.waiting;
+        audio.waiting = [];
+        waiting.forEach(function(t) { PageHost.scheduleTone(t.due, t.hz); });
+        if (waiting.length === 0) PageHost.restAudio();
+      });
+    },
+
+    // Silence from now on, unless a tone comes within the second.
+    restAudio: function() {
+      const audio = PageHost.audio;
+      if (audio.idle === null) audio.idle = setTimeout(PageHost.sleepAudio, 1000);
+    },
+
+    // `due`: the host time (performance.now) at which the tone starts.
+    scheduleTone: function(due, hz) {
+      const audio = PageHost.audio;
+      const context = audio.context;
+      const at = context.currentTime + Math.max(0, due - performance.now()) / 1000;
+      // The oscillator runs on, so its phase carries across changes of pitch; the level fades in
+      // and out over about 2 ms. Tones the sample rate cannot carry are silent.
+      const sounds = hz > 0 && 2 * hz < context.sampleRate;
+      if (sounds) audio.oscillator.frequency.setValueAtTime(hz, at);
+      audio.tone.gain.setTargetAtTime(sounds ? 0.18 : 0, at, 0.0005);
+      if (!sounds) {
+        PageHost.restAudio();
+      } else if (audio.idle !== null) {
+        clearTimeout(audio.idle);
+        audio.idle = null;
+      }
     },
 
     setMuted: function(muted) {
@@ -198,13 +250,14 @@ mergeInto(LibraryManager.library, {
     if (!audio) return;
     PageHost.toneLog.push(hz);
     if (PageHost.toneLog.length > 1000) PageHost.toneLog.shift();
-    const context = audio.context;
-    const at = context.currentTime + Math.max(0, delayMs) / 1000;
-    // The oscillator runs on, so its phase carries across changes of pitch; the level fades in
-    // and out over about 2 ms. Tones the sample rate cannot carry are silent.
-    const sounds = hz > 0 && 2 * hz < context.sampleRate;
-    if (sounds) audio.oscillator.frequency.setValueAtTime(hz, at);
-    audio.tone.gain.setTargetAtTime(sounds ? 0.18 : 0, at, 0.0005);
+    const due = performance.now() + Math.max(0, delayMs);
+    PageHost.wakeAudio();
+    if (!audio.asleep) {
+      PageHost.scheduleTone(due, hz);
+      return;
+    }
+    audio.waiting.push({due: due, hz: hz});
+    if (audio.waiting.length > 64) audio.waiting.shift();
   },
 
   page_download: function(data, size, name, type) {

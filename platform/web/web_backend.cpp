@@ -20,6 +20,10 @@ constexpr int64_t kPumpIntervalNs = 4'000'000;
 // A program that never sleeps (a host too slow for it) still gives the browser a turn this often.
 constexpr int64_t kTurnIntervalNs = 16'000'000;
 constexpr int64_t kFrameIntervalNs = 16'666'667;
+// A program polling the keyboard yields every few tens of microseconds, and each look at the host
+// clock is a call out to JavaScript: the host takes its turn once in this much emulated time. A
+// Delay's yields and the Ticks of work are a millisecond apart, so each of them still does.
+constexpr int64_t kLookIntervalNs = 500'000;
 
 }  // namespace
 
@@ -50,24 +54,10 @@ void WebBackend::Yield(Machine& machine, Pause why, uint32_t ms) {
   }
   if (why != Pause::Delaying) ran_ = true;
   if (why == Pause::DelayBegins) delay_end_ns_ = machine.clock.Now() + int64_t{ms} * 1'000'000;
-  // A Delay changes nothing on the screen: it runs through at once and is slept off in one piece
-  // at its end, rather than waking the page every few milliseconds.
-  const bool in_delay = why == Pause::Delaying && machine.clock.Now() < delay_end_ns_;
-  const int64_t now = host::HostNow();
-  if (now >= next_pump_ns_) {
-    next_pump_ns_ = now + kPumpIntervalNs;
-    Pump(&machine);
+  if (machine.clock.Now() - looked_ns_ >= kLookIntervalNs) {
+    looked_ns_ = machine.clock.Now();
+    if (!TakeTurn(machine, why)) return;
   }
-  if (Ending()) return;
-  PresentIfDue(machine, now, false);
-  const bool takes_input = why != Pause::Tick;
-  if (!in_delay && pacer_.Lead(machine.clock.Now(), now) > Slack(why)) {
-    SleepOffLead(machine, takes_input && !player_);
-  } else if (now - last_turn_ns_ > kTurnIntervalNs) {
-    Sleep(0, false);
-    Pump(&machine);
-  }
-  if (Ending()) return;
   if (player_) {
     if (player_->Play(machine, why, ms)) EndProgramFromHost(0);
     if (player_->Done()) player_.reset();
@@ -76,7 +66,29 @@ void WebBackend::Yield(Machine& machine, Pause why, uint32_t ms) {
   }
   // Input goes in at yields where the machine takes it, never twice on one emulated moment, so a
   // replay that posts it at the first yield at or after that moment hands it over at the same one.
-  if (takes_input && machine.clock.Now() > last_post_ns_) PostQueued(machine);
+  if (why != Pause::Tick && machine.clock.Now() > last_post_ns_) PostQueued(machine);
+}
+
+// The host's side of a yield: the page's input, a frame when one is due, and a sleep while the
+// machine is ahead. False when the run is ending.
+bool WebBackend::TakeTurn(Machine& machine, Pause why) {
+  // A Delay changes nothing on the screen: it runs through at once and is slept off in one piece
+  // at its end, rather than waking the page every few milliseconds.
+  const bool in_delay = why == Pause::Delaying && machine.clock.Now() < delay_end_ns_;
+  const int64_t now = host::HostNow();
+  if (now >= next_pump_ns_) {
+    next_pump_ns_ = now + kPumpIntervalNs;
+    Pump(&machine);
+  }
+  if (Ending()) return false;
+  PresentIfDue(machine, now, false);
+  if (!in_delay && pacer_.Lead(machine.clock.Now(), now) > Slack(why)) {
+    SleepOffLead(machine, why != Pause::Tick && !player_);
+  } else if (now - last_turn_ns_ > kTurnIntervalNs) {
+    Sleep(0, false);
+    Pump(&machine);
+  }
+  return !Ending();
 }
 
 // How far the machine may run ahead before the page sleeps. A program waiting for a key on a screen
@@ -175,6 +187,14 @@ void WebBackend::HandlePointer(int x, int y) {
   Queue(e);
 }
 
+// The page tells which buttons it holds; the click latch is told what went down and up.
+void WebBackend::HandleButtons(uint16_t held) {
+  clicks_.Press(static_cast<uint16_t>(held & ~buttons_));
+  clicks_.Release(static_cast<uint16_t>(buttons_ & ~held));
+  buttons_ = held;
+  buttons_changed_ = true;
+}
+
 void WebBackend::Queue(const InputEvent& event) {
   queue_.push_back(event);
 }
@@ -197,18 +217,10 @@ void WebBackend::PostQueued(Machine& machine) {
   }
 }
 
+// A change of the buttons wakes the program once: a release the latch holds back until the
+// program reads the mouse, which some never do, must not keep it awake.
 bool WebBackend::InputWaiting() const {
   return !queue_.empty() || buttons_changed_;
-}
-
-// The page sends the buttons held; the latch takes their presses and releases.
-void WebBackend::HandleButtons(uint16_t held) {
-  const auto pressed = static_cast<uint16_t>(held & ~buttons_);
-  const auto released = static_cast<uint16_t>(buttons_ & ~held);
-  if (pressed != 0) clicks_.Press(pressed);
-  if (released != 0) clicks_.Release(released);
-  buttons_ = held;
-  buttons_changed_ = true;
 }
 
 void WebBackend::PresentIfDue(const Machine& machine, int64_t now, bool force) {

@@ -40,6 +40,7 @@ class WebBackend final : public Backend {
   std::optional<headless::Script> AwaitRestart(const Machine& machine);
 
  private:
+  bool TakeTurn(Machine& machine, Pause why);
   void Pump(Machine* machine);
   void HandleKey(const std::string& text, int32_t modifiers);
   void HandlePointer(int x, int y);
@@ -71,17 +72,18 @@ class WebBackend final : public Backend {
   std::vector<uint32_t> rgba_;
   int64_t next_frame_ns_ = 0;
   int64_t next_pump_ns_ = 0;
-  int64_t last_turn_ns_ = 0;   // when the browser last had its turn
-  bool ran_ = true;            // the program has run since the screen was last looked at
-  int64_t delay_end_ns_ = -1;  // the emulated end of the Delay in progress
-  bool quiet_ = false;         // the screen did not change when it was last looked at
+  int64_t last_turn_ns_ = 0;        // when the browser last had its turn
+  int64_t looked_ns_ = -1'000'000;  // the emulated time of the host's last turn (none yet)
+  bool ran_ = true;                 // the program has run since the screen was last looked at
+  int64_t delay_end_ns_ = -1;       // the emulated end of the Delay in progress
+  bool quiet_ = false;              // the screen had not changed when it was last looked at
 
   bool begun_ = false;
   std::vector<InputEvent> queue_;
   int64_t last_post_ns_ = -1;
   int queued_x_ = -1, queued_y_ = -1;
   uint16_t buttons_ = 0;          // held on the page
-  bool buttons_changed_ = false;  // since the last post
+  bool buttons_changed_ = false;  // since the queued input was last posted
   host::ClickLatch clicks_;
   int downloads_ = 0;
 };

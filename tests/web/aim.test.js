@@ -32,6 +32,22 @@ test('the logo on the canvas is pcrun\'s shot of the logo', async () => {
   await page.close();
 });
 
+test('the sound rests after a second of silence, and the next key and tone wake it', async () => {
+  const page = await support.openProgram(browser, server, 'aim');
+  const audioIs = (state, hz) => page.waitForFunction(([s, tone]) => {
+    const audio = window.Module.host.audio;
+    return audio.context.state === s &&
+      (tone === 0 || (audio.oscillator.frequency.value === tone && audio.tone.gain.value > 0.1));
+  }, [state, hz], { timeout: 15000 });
+  await audioIs('suspended', 0);  // the logo waits for a key in silence
+  await page.keyboard.press('Space');
+  await audioIs('running', 50);  // the wipe's hum is heard
+  await soundedAndStopped(page, 50);
+  await audioIs('suspended', 0);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
 test('a practice played with the keys: they reach the program, the shot sounds, and the saved ' +
      'replay gives pcrun the same board', async () => {
   const page = await support.openProgram(browser, server, 'aim');

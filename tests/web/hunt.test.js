@@ -50,7 +50,11 @@ test('the title, the menu, a click on NEW GAME and Escape: pcrun replays the pag
     { query: `?clock=${CLOCK}`, viewport: { width: 800, height: 600 } });
   await support.expectCanvas(page, support.readPng(START.shots['title.png']), 'hunt-title');
   await showsOneOf(page, MENU, 'hunt-menu');
-  await page.screenshot({ path: `${support.OUT}/hunt-page.png` });  // the README's picture
+  // The README's picture of the page, the menu with its items (PAGE_PICTURE=docs/page-hunt.png
+  // writes it there too).
+  await showsOneOf(page, MENU.slice(1), 'hunt-menu-items');
+  const picture = await page.screenshot({ path: `${support.OUT}/hunt-page.png` });
+  if (process.env.PAGE_PICTURE) fs.writeFileSync(process.env.PAGE_PICTURE, picture);
 
   const newGame = await pagePoint(page, 540, 194);
   await page.mouse.move(newGame.x, newGame.y);

@@ -61,6 +61,17 @@ test('the pointer leaves the canvas freely and the host\'s cursor hides only ove
     await page.close();
   });
 
+test('a click on a program that never reads the mouse leaves the page awake', async () => {
+  const page = await support.openProgram(browser, server, 'aim');
+  await page.click('#screen', { timeout: 5000 });
+  await page.click('#screen', { button: 'right', timeout: 5000 });
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => window.Module.host.toneLog.includes(50), null,
+    { timeout: 15000 });
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
 test('a program that ends says so with its exit code and starts again', async () => {
   const page = await support.openProgram(browser, server, 'aim');
   await page.keyboard.press('Space');
