@@ -45,7 +45,7 @@ std::string Usage(const Programs& programs) {
          "                     emulated time in ms, HZ 0 for silence\n"
          "  --limit MS         stop after MS ms of emulated time, exit code 124 (default 600000)\n"
          "  --movie FILE       write the run as a movie, its kind by FILE's ending: .gif (each\n"
-         "                     change of the screen at its time, in hundredths of a second),\n"
+         "                     change of the screen at its time, in steps of 2/100 s),\n"
          "                     .webm (VP9 lossless, Opus sound) or .mp4 (H.264, AAC sound), the\n"
          "                     last two at 30 frames a second with the speaker's sound\n"
          "  --wav FILE         write the speaker's sound as a 16-bit mono WAV file at 48 kHz\n"

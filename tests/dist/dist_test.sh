@@ -104,7 +104,7 @@ case "$case" in
     skip_without dpkg-buildpackage dpkg-deb lintian fakeroot
     mkdir "$tmp/src"
     tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$tmp/src" -xf -
-    (cd "$tmp/src" && DEB_BUILD_OPTIONS="nocheck parallel=8" dpkg-buildpackage -us -uc -b \
+    (cd "$tmp/src" && DEB_BUILD_OPTIONS="nocheck parallel=${JOBS:-$(nproc)}" dpkg-buildpackage -us -uc -b \
       >"$tmp/build.log" 2>&1) || { tail -n 40 "$tmp/build.log"; fail "dpkg-buildpackage failed"; }
     deb=$(ls "$tmp"/zuvmeko_*.deb)
     depends=$(dpkg-deb -f "$deb" Depends)
