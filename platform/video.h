@@ -35,7 +35,11 @@ class VideoMemory {
   Array::iterator end() { return Written().end(); }
   Array::const_iterator begin() const { return Read().begin(); }
   Array::const_iterator end() const { return Read().end(); }
-  void fill(uint8_t colour) { Written().fill(colour); }
+  // Memory not yet taken already reads as 0, so clearing it to 0 takes nothing.
+  void fill(uint8_t colour) {
+    if (colour == 0 && !memory_) return;
+    Written().fill(colour);
+  }
 
   operator const Array&() const { return Read(); }
   bool operator==(const Array& other) const { return Read() == other; }
