@@ -1,9 +1,9 @@
 // The practice through the runner binary, as a user runs it.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
+#include "tests/support/scratch_dir.h"
 #include "tests/support/shell.h"
 
 namespace aim_test {
@@ -12,14 +12,10 @@ namespace {
 using Outcome = pc::testing::ShellOutcome;
 
 Outcome RunPcrun(const std::string& arguments, const std::string& script) {
-  // One file a test: ctest runs the tests side by side.
-  const std::string script_file = testing::TempDir() + "aim-pcrun-" +
-                                  testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                  ".txt";
-  std::ofstream(script_file) << script;
-  const std::string command =
-      std::string(PCRUN) + " aim --script " + script_file + " " + arguments + " 2>/dev/null";
-  return pc::testing::Shell(command);
+  const auto script_file = pc::testing::ScratchDir() / "script.txt";
+  pc::testing::WriteFile(script_file, script);
+  return pc::testing::Shell(std::string(PCRUN) + " aim --script " + script_file.string() + " " +
+                            arguments + " 2>/dev/null");
 }
 
 constexpr const char* kWholePractice =

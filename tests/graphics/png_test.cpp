@@ -2,13 +2,12 @@
 #include <zlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "tests/graphics/graphics_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace pc::testing {
 namespace {
@@ -127,13 +126,10 @@ TEST_F(PngTest, ClosedModeShowsTheTextScreen) {
 }
 
 TEST_F(PngTest, WritePngWritesTheEncodedBytes) {
-  const auto file = std::filesystem::temp_directory_path() / "graphics_test_shot.png";
+  const auto file = ScratchDir() / "shot.png";
   const Frame frame = ComposeFrame(m);
   ASSERT_TRUE(WritePng(frame, file));
-  std::ifstream in(file, std::ios::binary);
-  const std::string written{std::istreambuf_iterator<char>(in), {}};
-  EXPECT_EQ(written, EncodePng(frame));
-  std::filesystem::remove(file);
+  EXPECT_EQ(ReadFile(file), EncodePng(frame));
   EXPECT_FALSE(WritePng(frame, "/nonexistent-dir/x.png"));
 }
 

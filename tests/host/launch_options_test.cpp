@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "platform/host/game_folder.h"
 #include "platform/host/line_end_output.h"
 #include "platform/host/window_title.h"
+#include "tests/support/scratch_dir.h"
 
 namespace pc::host {
 namespace {
@@ -84,8 +84,7 @@ TEST(WindowTitle, NamesTheProgramAndTheStatesThatHold) {
 
 // Installed, <prefix>/bin/hunt finds <prefix>/share/zuvmeko/game; else the source tree's game/.
 TEST(GameFolder, InstalledBesideTheBinaryElseTheSourceTree) {
-  const auto prefix = std::filesystem::path(testing::TempDir()) / "game_folder_prefix";
-  std::filesystem::remove_all(prefix);
+  const auto prefix = pc::testing::ScratchDir();
   std::filesystem::create_directories(prefix / "bin");
   EXPECT_EQ(GameFolder(prefix / "bin" / "hunt"), SOURCE_DIR "/game");
   std::filesystem::create_directories(prefix / "share" / "zuvmeko" / "game");

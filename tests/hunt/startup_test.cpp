@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "tests/hunt/hunt_run.h"
+#include "tests/support/shell.h"
 
 namespace hunt_test {
 namespace {
@@ -151,18 +149,12 @@ TEST(SmallHeap, TheCreditsStopWith203) {
 TEST(Pcrun, RunsTheGameToItsClosing) {
   const auto dir = ScratchDir();
   const auto script = dir / "menu.txt";
-  std::ofstream(script) << "until delay 500\nmouse 540 194\nwait 1000\nkey e\n";
-  const std::string command = std::string("cd " SOURCE_DIR "/game && ") + PCRUN +
-                              " hunt --clock 10:20:30.00 --script " + script.string();
-  FILE* out = popen(command.c_str(), "r");
-  ASSERT_NE(out, nullptr);
-  std::array<char, 256> buffer{};
-  std::string printed;
-  while (fgets(buffer.data(), buffer.size(), out) != nullptr) printed += buffer.data();
-  const int status = pclose(out);
-  EXPECT_EQ(printed, "30");
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  pc::testing::WriteFile(script, "until delay 500\nmouse 540 194\nwait 1000\nkey e\n");
+  const pc::testing::ShellOutcome run =
+      pc::testing::Shell(std::string("cd " SOURCE_DIR "/game && ") + PCRUN +
+                         " hunt --clock 10:20:30.00 --script " + script.string());
+  EXPECT_EQ(run.out, "30");
+  EXPECT_EQ(run.code, 0);
 }
 
 }  // namespace

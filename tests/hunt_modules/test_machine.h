@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,9 +50,7 @@ class TestMachine {
   }
 
   void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) const {
-    std::ofstream out(dir_ / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    pc::testing::WriteFile(dir_ / name, {bytes.begin(), bytes.end()});
   }
 
   pc::Machine& machine() { return machine_; }

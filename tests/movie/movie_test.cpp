@@ -2,12 +2,8 @@
 // frame to RGB (compared by checksum with the shots the script took) and ffprobe tells the
 // streams. The times come from the speaker's record of the same run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +12,7 @@
 #include <vector>
 
 #include "platform/movie/recording.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/shell.h"
 
 namespace {
@@ -86,19 +83,12 @@ class MovieTest : public ::testing::Test {
     if (Shell("command -v ffmpeg && command -v ffprobe").code != 0) {
       GTEST_SKIP() << "ffmpeg is not installed";
     }
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("movie_test_" + std::string(test->name()) + "_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
+    dir_ = pc::testing::ScratchDir();
   }
 
   // Runs pcrun in the scratch folder with a script and further arguments.
   Outcome Pcrun(const std::string& program, const std::string& script, const std::string& args) {
-    std::ofstream(dir_ / "script.txt") << script;
+    pc::testing::WriteFile(dir_ / "script.txt", script);
     return Shell("cd '" + dir_.string() + "' && " + PCRUN + " " + program +
                  " --script script.txt " + args + " 2>stderr.txt");
   }
@@ -215,8 +205,7 @@ TEST_F(MovieTest, TheVideosAre640x480WithSoundAsLongAsTheRun) {
 
 // The samples of a 16-bit mono WAV file (its header is the plain 44 bytes pcrun writes).
 std::vector<int16_t> WavSamples(const fs::path& file, int& rate) {
-  std::ifstream in(file, std::ios::binary);
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string data = pc::testing::ReadFile(file);
   std::vector<int16_t> samples;
   if (data.size() < 44 || data.compare(0, 4, "RIFF") != 0 || data.compare(36, 4, "data") != 0) {
     return samples;

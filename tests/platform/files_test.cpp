@@ -1,13 +1,12 @@
 // DOS files: opening by name in the program's directory, exact reads, and the stop at a short one;
 // the same for a directory on the disk and for a folder held in memory.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "tests/platform/platform_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace pc::testing {
 namespace {
@@ -25,12 +24,11 @@ class DiskFolder {
   DiskFolder() {
     for (const auto& [name, bytes] : kFiles.files) {
       fs::create_directories((dir / name).parent_path());
-      std::ofstream(dir / name, std::ios::binary) << bytes;
+      WriteFile(dir / name, bytes);
     }
   }
-  ~DiskFolder() { fs::remove_all(dir); }
 
-  const fs::path dir = fs::temp_directory_path() / ("platform_files_" + std::to_string(getpid()));
+  const fs::path dir = ScratchDir();
 };
 
 class FilesTest : public ::testing::TestWithParam<Held> {

@@ -1,14 +1,13 @@
 // The machine around a program: its end, the run-time error stop, the yields and input delivery.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/costs.h"
 #include "tests/platform/platform_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace pc::testing {
 namespace {
@@ -49,10 +48,8 @@ class RunErrorTest : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(RunErrorTest, WritesTheLineAndEndsWithTheCode) {
   const StopCase& c = GetParam();
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("platform_runerror_" + std::string(c.name) + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "short.bin") << "abc";
+  const auto dir = ScratchDir();
+  WriteFile(dir / "short.bin", "abc");
   std::ostringstream out;
   MachineConfig config;
   config.dir = dir;
@@ -62,7 +59,6 @@ TEST_P(RunErrorTest, WritesTheLineAndEndsWithTheCode) {
   EXPECT_EQ(run.Run([&](Program& p) { c.cause(p, dir); }), c.code);
   EXPECT_TRUE(out.str().ends_with(std::string(c.line) + "\n")) << out.str();
   EXPECT_TRUE(run.machine().console.Transcript().ends_with(std::string(c.line) + "\n"));
-  std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,63 +1,43 @@
 // The runner end to end: a runner binary with the tests' own program, driven by a script of every
 // line kind, and pcrun itself on its command line.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/scratch_dir.h"
+#include "tests/support/shell.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using pc::testing::ReadFile;
 
 struct Outcome {
   int code = -1;
   std::string out, err;
 };
 
-// A scratch directory of the running test, removed afterwards.
+// A scratch directory of the running test.
 class PcrunTest : public ::testing::Test {
  protected:
-  PcrunTest() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("pcrun_test_" + std::string(test->name()) + "_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~PcrunTest() override { fs::remove_all(dir_); }
-
   void Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
+    pc::testing::WriteFile(dir_ / name, text);
   }
 
   // Runs a binary with arguments in the scratch directory.
   Outcome Run(const std::string& binary, const std::string& args) {
-    const std::string command =
-        "cd '" + dir_.string() + "' && '" + binary + "' " + args + " > stdout.txt 2> stderr.txt";
-    const int status = std::system(command.c_str());
-    Outcome outcome;
-    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.out = Slurp(dir_ / "stdout.txt");
-    outcome.err = Slurp(dir_ / "stderr.txt");
-    return outcome;
+    const pc::testing::ShellOutcome run = pc::testing::Shell(
+        "cd '" + dir_.string() + "' && '" + binary + "' " + args + " 2> stderr.txt");
+    return {run.code, run.out, ReadFile(dir_ / "stderr.txt")};
   }
 
-  fs::path dir_;
+  const fs::path dir_ = pc::testing::ScratchDir();
 };
 
 // The pixels and palette of an 8-bit indexed PNG.
@@ -149,7 +129,7 @@ TEST_F(PcrunTest, AScriptOfEveryLineKind) {
   EXPECT_EQ(run.out, "mouse\n8:15\n97 0 72 \n42\n42\n639 100 1\n");
   EXPECT_EQ(run.err, "");
 
-  std::istringstream tones(Slurp(dir_ / "tones.txt"));
+  std::istringstream tones(ReadFile(dir_ / "tones.txt"));
   double on_ms = 0, off_ms = 0;
   int on_hz = -1, off_hz = -1;
   tones >> on_ms >> on_hz >> off_ms >> off_hz;
@@ -158,7 +138,7 @@ TEST_F(PcrunTest, AScriptOfEveryLineKind) {
   EXPECT_NEAR(off_ms - on_ms, 100.0, 0.1);
   EXPECT_GT(on_ms, 250.0);
 
-  const auto png = DecodeIndexedPng(Slurp(dir_ / "probe.png"));
+  const auto png = DecodeIndexedPng(ReadFile(dir_ / "probe.png"));
   ASSERT_TRUE(png.has_value());
   EXPECT_EQ(png->width, 640u);
   EXPECT_EQ(png->height, 480u);
@@ -174,7 +154,7 @@ TEST_F(PcrunTest, ScriptFromStandardInputAndTheSameRunTwice) {
   const Outcome second = Run(PCRUN_PROBE, "probe --script probe.script --tones b.txt");
   EXPECT_EQ(first.code, 0);
   EXPECT_EQ(first.out, second.out);
-  EXPECT_EQ(Slurp(dir_ / "a.txt"), Slurp(dir_ / "b.txt"));
+  EXPECT_EQ(ReadFile(dir_ / "a.txt"), ReadFile(dir_ / "b.txt"));
 }
 
 TEST_F(PcrunTest, OptionsReachTheMachine) {

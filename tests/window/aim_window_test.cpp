@@ -37,7 +37,7 @@ class AimWindow : public DrivenWindowSuite<AimWindow> {
   static void SetUpTestSuite() {
     missing_ = MissingXvfbTools();
     if (!missing_.empty()) return;
-    out_ = FreshDir("aim_window");
+    out_ = ScratchDir();
     driver_status_ = DriveWindow(AIM_PROGRAM, "aim", out_, kActions);
   }
 
@@ -45,7 +45,8 @@ class AimWindow : public DrivenWindowSuite<AimWindow> {
   static int Pcrun(const fs::path& dir, const std::string& script, const std::string& options) {
     WriteFile(dir / "script.txt", script);
     return Shell("cd '" + dir.string() + "' && timeout 120 " PCRUN " aim --script script.txt " +
-                 options + " >stdout.txt 2>stderr.txt");
+                 options + " >stdout.txt 2>stderr.txt")
+        .code;
   }
 };
 

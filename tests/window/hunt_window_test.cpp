@@ -58,7 +58,7 @@ class HuntWindow : public DrivenWindowSuite<HuntWindow> {
   static void SetUpTestSuite() {
     missing_ = MissingXvfbTools();
     if (!missing_.empty()) return;
-    out_ = FreshDir("hunt_window");
+    out_ = ScratchDir();
     driver_status_ = DriveWindow(HUNT_PROGRAM, "hunt", out_, kActions);
   }
 
@@ -68,7 +68,8 @@ class HuntWindow : public DrivenWindowSuite<HuntWindow> {
     WriteFile(dir / "script.txt", script);
     return Shell("cd '" + dir.string() +
                  "' && timeout 120 " PCRUN " hunt --dir " SOURCE_DIR
-                 "/game --script script.txt --limit 100000000 >stdout.txt 2>stderr.txt");
+                 "/game --script script.txt --limit 100000000 >stdout.txt 2>stderr.txt")
+        .code;
   }
 
   // The share of a grid of screen points where the window shows what the shot shows.

@@ -7,18 +7,23 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
-#include <vector>
+
+#include "tests/support/scratch_dir.h"
+#include "tests/support/shell.h"
 
 namespace window_fixture {
 
+using pc::testing::ReadFile;
+using pc::testing::ScratchDir;
+using pc::testing::Shell;
+using pc::testing::WriteFile;
+
 inline bool HaveTool(const std::string& name) {
-  return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+  return Shell("command -v " + name + " >/dev/null 2>&1").code == 0;
 }
 
 // The tools missing for the tests that drive a window under Xvfb, or empty.
@@ -36,41 +41,17 @@ inline int FreeServerNumber() {
   return 100 + static_cast<int>(getpid() % 4000);
 }
 
-// A fresh folder for one test process's files: apart for each process, as ctest runs them side by
-// side.
-inline std::filesystem::path FreshDir(const std::string& name) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("window_tests_" + std::to_string(getpid())) / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-// Runs a shell command and gives its exit status (or -1).
-inline int Shell(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Runs a program in a window on a fresh Xvfb display and plays the actions on it (see
 // drive_window.sh); the driver's own output goes to driver.log in `out`.
 inline int DriveWindow(const std::string& program, const std::string& title,
                        const std::filesystem::path& out, const std::string& actions,
                        const std::string& arguments = "") {
-  std::ofstream(out / "actions.sh", std::ios::binary) << actions;
+  WriteFile(out / "actions.sh", actions);
   return Shell("cd '" + out.string() + "' && SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -n " +
                std::to_string(FreeServerNumber()) + " -s '-screen 0 1600x1200x24' " +
                WINDOW_TEST_DIR "/drive_window.sh '" + program + "' '" + title + "' '" +
-               out.string() + "' actions.sh " + arguments + " >driver.log 2>&1");
-}
-
-inline std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
+               out.string() + "' actions.sh " + arguments + " >driver.log 2>&1")
+      .code;
 }
 
 // A picture file as 8-bit RGB.
@@ -87,13 +68,13 @@ struct RgbPicture {
 
 inline RgbPicture ReadPicture(const std::filesystem::path& file) {
   RgbPicture p;
-  const auto size = file.string() + ".size";
   const auto raw = file.string() + ".rgb";
-  if (Shell("timeout 30 identify -format '%w %h' '" + file.string() + "' >'" + size + "'") != 0 ||
-      Shell("timeout 30 convert '" + file.string() + "' -depth 8 rgb:'" + raw + "'") != 0) {
+  const auto size = Shell("timeout 30 identify -format '%w %h' '" + file.string() + "'");
+  if (size.code != 0 ||
+      Shell("timeout 30 convert '" + file.string() + "' -depth 8 rgb:'" + raw + "'").code != 0) {
     return p;
   }
-  std::ifstream(size) >> p.width >> p.height;
+  std::istringstream(size.out) >> p.width >> p.height;
   p.rgb = ReadFile(raw);
   if (p.rgb.size() != static_cast<size_t>(p.width) * p.height * 3) p = {};
   return p;
@@ -113,13 +94,6 @@ inline std::optional<std::string> ReplayScript(const std::filesystem::path& reco
 template <typename Suite>
 class DrivenWindowSuite : public testing::Test {
  protected:
-  // The captures are large: kept only when something failed, to look at.
-  static void TearDownTestSuite() {
-    if (!out_.empty() && !testing::UnitTest::GetInstance()->current_test_suite()->Failed()) {
-      std::filesystem::remove_all(out_);
-    }
-  }
-
   void SetUp() override {
     if (!missing_.empty()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing_;
     ASSERT_EQ(driver_status_, 0) << ReadFile(out_ / "driver.log");

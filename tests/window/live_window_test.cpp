@@ -8,6 +8,7 @@
 #include "platform/headless/script.h"
 #include "platform/headless/session.h"
 #include "platform/host/picture_layout.h"
+#include "tests/support/script.h"
 #include "tests/window/fixture_program.h"
 #include "tests/window/live_tools.h"
 
@@ -75,17 +76,14 @@ class LiveWindow : public DrivenWindowSuite<LiveWindow> {
   static void SetUpTestSuite() {
     missing_ = MissingXvfbTools();
     if (!missing_.empty()) return;
-    out_ = FreshDir("live_window");
+    out_ = ScratchDir();
     fs::create_directories(out_ / "shots");
     driver_status_ = DriveWindow(WINDOW_FIXTURE, "window_fixture", out_, kActions, "play");
 
-    std::string error;
-    auto script = pc::headless::ParseScript(kScript, error);
-    ASSERT_TRUE(script) << error;
     pc::headless::Options options;
     options.shot_dir = out_ / "shots";
     options.limit_ms = 60'000;
-    pc::headless::Session session(options, *script);
+    pc::headless::Session session(options, pc::testing::ParseOrFail(kScript));
     session.Run([](pc::Machine& m) { Main(m, Mode::Play); });
   }
 
@@ -189,14 +187,11 @@ TEST_F(LiveWindow, ReplayRecordGivesThePrintScreenPicturePixelForPixel) {
   std::string text = *replay;
   // The record ends at F12; Escape and q end the replay as they ended the run.
   text += "wait 10\nkey esc\nwait 10\nkey q\n";
-  std::string error;
-  auto script = pc::headless::ParseScript(text, error);
-  ASSERT_TRUE(script) << error << "\n" << text;
   pc::headless::Options options;
   options.shot_dir = out_ / "replay";
   options.limit_ms = 60'000;
   fs::create_directories(options.shot_dir);
-  pc::headless::Session session(options, *script);
+  pc::headless::Session session(options, pc::testing::ParseOrFail(text));
   EXPECT_EQ(session.Run([](pc::Machine& m) { Main(m, Mode::Play); }), 0);
   EXPECT_EQ(ReadFile(options.shot_dir / "window_fixture-001.png"), ReadFile(shot)) << text;
 }

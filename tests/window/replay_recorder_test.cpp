@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/frame.h"
 #include "platform/headless/null_backend.h"
 #include "platform/headless/script.h"
 #include "platform/headless/session.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/script.h"
 #include "tests/window/fixture_program.h"
 
 namespace pc::window {
@@ -56,18 +57,16 @@ TEST(ReplayRecorder, ScriptParsesBackToTheSameInputAndTimes) {
   r.Input(0, Move(5, 6));
   r.Input(999'999, Key(13));
   r.Input(3'000'000'000, Buttons(1));
-  std::string error;
-  const auto script = headless::ParseScript(r.Script(), error);
-  ASSERT_TRUE(script) << error;
-  EXPECT_EQ(script->clock, (TimeOfDay{23, 59, 59, 99}));
+  const headless::Script script = pc::testing::ParseOrFail(r.Script());
+  EXPECT_EQ(script.clock, (TimeOfDay{23, 59, 59, 99}));
   using K = headless::Command::Kind;
-  ASSERT_EQ(script->commands.size(), 5u);
-  EXPECT_EQ(script->commands[0].kind, K::Mouse);
-  EXPECT_EQ(script->commands[1].kind, K::Wait);
-  EXPECT_EQ(script->commands[1].ns, 999'999);
-  EXPECT_EQ(script->commands[2].codes, std::vector<uint8_t>{13});
-  EXPECT_EQ(script->commands[3].ns, 3'000'000'000 - 999'999);
-  EXPECT_EQ(script->commands[4].buttons, 1);
+  ASSERT_EQ(script.commands.size(), 5u);
+  EXPECT_EQ(script.commands[0].kind, K::Mouse);
+  EXPECT_EQ(script.commands[1].kind, K::Wait);
+  EXPECT_EQ(script.commands[1].ns, 999'999);
+  EXPECT_EQ(script.commands[2].codes, std::vector<uint8_t>{13});
+  EXPECT_EQ(script.commands[3].ns, 3'000'000'000 - 999'999);
+  EXPECT_EQ(script.commands[4].buttons, 1);
 }
 
 // Hands input over at chosen yields, as the window does, and records it as the window does: the
@@ -120,18 +119,13 @@ TEST(ReplayRecorder, ReplayedHeadlessTheRecordGivesTheSameScreen) {
   const size_t escape = text.rfind("key #27");
   ASSERT_NE(escape, std::string::npos);
   text.insert(escape, "shot replayed.png\n");
-  std::string error;
-  auto script = headless::ParseScript(text, error);
-  ASSERT_TRUE(script) << error;
   headless::Options options;
-  options.shot_dir = testing::TempDir();
+  options.shot_dir = pc::testing::ScratchDir();
   options.limit_ms = 60'000;
-  headless::Session session(options, *script);
+  headless::Session session(options, pc::testing::ParseOrFail(text));
   EXPECT_EQ(session.Run([](Machine& m) { window_fixture::Main(m, window_fixture::Mode::Play); }),
             0);
-  std::ifstream in(std::filesystem::path(testing::TempDir()) / "replayed.png", std::ios::binary);
-  const std::string replayed((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(replayed, poster.shot);
+  EXPECT_EQ(pc::testing::ReadFile(options.shot_dir / "replayed.png"), poster.shot);
 }
 
 }  // namespace

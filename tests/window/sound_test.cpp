@@ -62,12 +62,13 @@ std::vector<Segment> Segments(const std::vector<int16_t>& samples) {
 }
 
 TEST(Sound, TonesSoundInOrderForTheirRealTime) {
-  const fs::path out = FreshDir("sound");
+  const fs::path out = ScratchDir();
   const fs::path samples_file = out / "samples.raw";
   const int status = Shell("cd '" + out.string() +
                            "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" +
                            samples_file.string() +
-                           "' timeout 30 " WINDOW_FIXTURE " tones >stdout.txt 2>stderr.txt");
+                           "' timeout 30 " WINDOW_FIXTURE " tones >stdout.txt 2>stderr.txt")
+                         .code;
   ASSERT_EQ(status, 0) << ReadFile(out / "stderr.txt");
   const std::string raw = ReadFile(samples_file);
   ASSERT_GT(raw.size(), 0u) << "no samples written";

@@ -13,11 +13,12 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(WindowRun, WithoutADisplayInitGraphFailsAndTheProgramTakesItsFailurePath) {
-  const fs::path out = FreshDir("no_display");
+  const fs::path out = ScratchDir();
   const int status =
       Shell("cd '" + out.string() +
             "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "
-            "SDL_AUDIODRIVER=dummy timeout 30 " WINDOW_FIXTURE " play >stdout.txt 2>stderr.txt");
+            "SDL_AUDIODRIVER=dummy timeout 30 " WINDOW_FIXTURE " play >stdout.txt 2>stderr.txt")
+          .code;
   EXPECT_EQ(status, 3) << ReadFile(out / "stderr.txt");
   EXPECT_EQ(ReadFile(out / "stdout.txt"), "no display\n");
 }
@@ -25,12 +26,13 @@ TEST(WindowRun, WithoutADisplayInitGraphFailsAndTheProgramTakesItsFailurePath) {
 // No display at all (no DISPLAY, no SDL_VIDEODRIVER named): the game takes its own failure path at
 // once, and the host says why in one line.
 TEST(WindowRun, WithNoDisplayTheGameFailsAtOnceSayingSo) {
-  const fs::path out = FreshDir("no_display_hunt");
+  const fs::path out = ScratchDir();
   const auto start = std::chrono::steady_clock::now();
   const int status =
       Shell("cd '" + out.string() +
             "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-            "SDL_AUDIODRIVER=dummy timeout 30 " HUNT_PROGRAM " >stdout.txt 2>stderr.txt");
+            "SDL_AUDIODRIVER=dummy timeout 30 " HUNT_PROGRAM " >stdout.txt 2>stderr.txt")
+          .code;
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_EQ(status, 3) << ReadFile(out / "stderr.txt");
   const std::string stdout_text = ReadFile(out / "stdout.txt");
@@ -43,10 +45,11 @@ TEST(WindowRun, WithNoDisplayTheGameFailsAtOnceSayingSo) {
 
 // The options are the launcher's: read before any window, and a bad one ends with code 2.
 TEST(WindowRun, TheProgramsTellTheirOptionsAndRefuseABadOne) {
-  const fs::path out = FreshDir("options");
+  const fs::path out = ScratchDir();
   const auto run = [&](const std::string& program, const std::string& args) {
     return Shell("cd '" + out.string() + "' && env -u DISPLAY timeout 30 " + program + " " + args +
-                 " >stdout.txt 2>stderr.txt");
+                 " >stdout.txt 2>stderr.txt")
+        .code;
   };
   for (const char* program : {HUNT_PROGRAM, AIM_PROGRAM}) {
     EXPECT_EQ(run(program, "--help"), 0);
@@ -62,18 +65,20 @@ TEST(WindowRun, TheProgramsTellTheirOptionsAndRefuseABadOne) {
       EXPECT_EQ(ReadFile(out / "stdout.txt"), "");
     }
   }
-  EXPECT_EQ(Shell(PCRUN " --version >'" + out.string() + "/stdout.txt'"), 0);
-  EXPECT_NE(ReadFile(out / "stdout.txt").find("pcrun (ZUVMEKO) "), std::string::npos);
+  const auto version = Shell(PCRUN " --version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_NE(version.out.find("pcrun (ZUVMEKO) "), std::string::npos) << version.out;
 }
 
 // SDL turns SIGTERM into the same quit event as the window's close button.
 TEST(WindowRun, ClosingEndsTheProgramFromAWaitWithExitCodeZero) {
-  const fs::path out = FreshDir("close");
+  const fs::path out = ScratchDir();
   const int status = Shell("cd '" + out.string() +
                            "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 30 "
                            "sh -c '" WINDOW_FIXTURE
                            " delay & pid=$!; sleep 1; kill -TERM $pid; "
-                           "wait $pid' >stdout.txt 2>stderr.txt");
+                           "wait $pid' >stdout.txt 2>stderr.txt")
+                         .code;
   EXPECT_EQ(status, 0) << ReadFile(out / "stderr.txt");
   EXPECT_EQ(ReadFile(out / "stdout.txt"), "");  // ended at once: the program's own end not reached
 }
