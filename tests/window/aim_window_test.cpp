@@ -34,12 +34,7 @@ press Escape
 
 class AimWindow : public DrivenWindowSuite<AimWindow> {
  protected:
-  static void SetUpTestSuite() {
-    missing_ = MissingXvfbTools();
-    if (!missing_.empty()) return;
-    out_ = ScratchDir();
-    driver_status_ = DriveWindow(AIM_PROGRAM, "aim", out_, kActions);
-  }
+  static void SetUpTestSuite() { Drive(AIM_PROGRAM, "aim", kActions); }
 
   // Runs pcrun on aim with a script in `dir`; gives its exit status.
   static int Pcrun(const fs::path& dir, const std::string& script, const std::string& options) {

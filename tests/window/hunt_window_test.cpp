@@ -55,12 +55,7 @@ xdotool keyup F9
 
 class HuntWindow : public DrivenWindowSuite<HuntWindow> {
  protected:
-  static void SetUpTestSuite() {
-    missing_ = MissingXvfbTools();
-    if (!missing_.empty()) return;
-    out_ = ScratchDir();
-    driver_status_ = DriveWindow(HUNT_PROGRAM, "hunt", out_, kActions);
-  }
+  static void SetUpTestSuite() { Drive(HUNT_PROGRAM, "hunt", kActions); }
 
   // Runs pcrun on hunt with the game's pictures and a script, in `dir`; gives its exit status. The
   // limit is far: held in the menu, fast forward runs hours of its Delays in a second.

@@ -94,6 +94,17 @@ inline std::optional<std::string> ReplayScript(const std::filesystem::path& reco
 template <typename Suite>
 class DrivenWindowSuite : public testing::Test {
  protected:
+  // For SetUpTestSuite: drives the program in a window once, when the tools are here; gives
+  // whether it was driven.
+  static bool Drive(const std::string& program, const std::string& title,
+                    const std::string& actions, const std::string& arguments = "") {
+    missing_ = MissingXvfbTools();
+    if (!missing_.empty()) return false;
+    out_ = ScratchDir();
+    driver_status_ = DriveWindow(program, title, out_, actions, arguments);
+    return true;
+  }
+
   void SetUp() override {
     if (!missing_.empty()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing_;
     ASSERT_EQ(driver_status_, 0) << ReadFile(out_ / "driver.log");

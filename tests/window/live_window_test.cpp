@@ -74,15 +74,11 @@ key q
 class LiveWindow : public DrivenWindowSuite<LiveWindow> {
  protected:
   static void SetUpTestSuite() {
-    missing_ = MissingXvfbTools();
-    if (!missing_.empty()) return;
-    out_ = ScratchDir();
-    fs::create_directories(out_ / "shots");
-    driver_status_ = DriveWindow(WINDOW_FIXTURE, "window_fixture", out_, kActions, "play");
-
+    if (!Drive(WINDOW_FIXTURE, "window_fixture", kActions, "play")) return;
     pc::headless::Options options;
     options.shot_dir = out_ / "shots";
     options.limit_ms = 60'000;
+    fs::create_directories(options.shot_dir);
     pc::headless::Session session(options, pc::testing::ParseOrFail(kScript));
     session.Run([](pc::Machine& m) { Main(m, Mode::Play); });
   }
