@@ -8,6 +8,8 @@ void ClickLatch::Press(uint16_t bits) {
 }
 
 std::optional<uint16_t> ClickLatch::Next(uint32_t reads) {
+  // Nothing to hand over, as at almost every call: the host looks at every yield.
+  if (pressed_ == 0 && held_ == delivered_) return std::nullopt;
   const uint16_t held = held_ | pressed_;
   pressed_ = 0;
   uint16_t out = delivered_;

@@ -157,18 +157,24 @@ void WindowBackend::Yield(Machine& machine, Pause why, uint32_t ms) {
     begun_ = true;
     recorder_.Begin(machine.clock.Now());
   }
-  const int64_t now = host::HostNow();
+  // The host clock is read once a yield unless the host did something that takes time: an idle
+  // loop yields some fifty thousand times a second, and each read costs.
+  int64_t now = host::HostNow();
   if (now >= next_pump_ns_) {
-    next_pump_ns_ = now + kPumpIntervalNs;
     Pump(machine);
+    now = host::HostNow();
+    next_pump_ns_ = now + kPumpIntervalNs;
   }
   EndIfClosed();
-  if (states_.paused) HoldWhilePaused(machine);
+  if (states_.paused) {
+    HoldWhilePaused(machine);
+    now = host::HostNow();
+  }
   if (rebase_) {
     rebase_ = false;
-    pacer_.Rebase(machine.clock.Now(), host::HostNow());
+    pacer_.Rebase(machine.clock.Now(), now);
   }
-  PresentIfDue(machine, host::HostNow());
+  if (PresentIfDue(machine, now)) now = host::HostNow();
   const int64_t emulated = machine.clock.Now();
   if (why == Pause::DelayBegins) delay_end_ns_ = emulated + int64_t{ms} * 1'000'000;
   const bool delaying = why == Pause::DelayBegins || why == Pause::Delaying;
@@ -178,7 +184,7 @@ void WindowBackend::Yield(Machine& machine, Pause why, uint32_t ms) {
   if (!states_.fast && !(delaying && emulated < delay_end_ns_)) {
     const bool delay_ends = why == Pause::Delaying;
     const int64_t slack = delay_ends ? 0 : drawn_since_sleep_ ? kSlackNs : kIdleSlackNs;
-    if (pacer_.Lead(emulated, host::HostNow()) > slack) {
+    if (pacer_.Lead(emulated, now) > slack) {
       SleepOffLead(machine, takes_input && !delay_ends);
     }
   }
@@ -392,10 +398,12 @@ void WindowBackend::FollowDriver(Machine& machine) {
   SDL_WarpMouseInWindow(window_, w.x, w.y);
 }
 
-void WindowBackend::PresentIfDue(Machine& machine, int64_t now) {
-  if (window_ == nullptr || now < next_frame_ns_) return;
+// Presents the picture when a frame is due and something changed; true when it did.
+bool WindowBackend::PresentIfDue(Machine& machine, int64_t now) {
+  if (window_ == nullptr || now < next_frame_ns_) return false;
   next_frame_ns_ = std::max(next_frame_ns_ + frame_interval_ns_, now);
-  if (PictureChanged(machine) || redraw_) {
+  const bool present = PictureChanged(machine) || redraw_;
+  if (present) {
     const int64_t start = host::HostNow();
     Present(machine);
     drawn_since_sleep_ = true;
@@ -409,6 +417,7 @@ void WindowBackend::PresentIfDue(Machine& machine, int64_t now) {
     latency_.max_ns = std::max(latency_.max_ns, took);
     unshown_since_ns_ = -1;
   }
+  return present;
 }
 
 // Compares the machine's screen with what was last taken for presenting and takes what changed,
@@ -431,11 +440,15 @@ bool WindowBackend::PictureChanged(const Machine& machine) {
       seen_colours_ = colours;
       dirty_all_ = true;
     }
-    for (int y = 0; y < kScreenHeight; ++y) {
-      const size_t at = static_cast<size_t>(y) * kScreenWidth;
-      if (std::memcmp(v.pixels.data() + at, &seen_pixels_[at], kScreenWidth) == 0) continue;
-      std::memcpy(&seen_pixels_[at], v.pixels.data() + at, kScreenWidth);
-      mark(y, y);
+    // Video memory not opened for writing since the last look holds what was taken then.
+    if (v.pixels.Openings() != seen_openings_ || dirty_all_) {
+      seen_openings_ = v.pixels.Openings();
+      for (int y = 0; y < kScreenHeight; ++y) {
+        const size_t at = static_cast<size_t>(y) * kScreenWidth;
+        if (std::memcmp(v.pixels.data() + at, &seen_pixels_[at], kScreenWidth) == 0) continue;
+        std::memcpy(&seen_pixels_[at], v.pixels.data() + at, kScreenWidth);
+        mark(y, y);
+      }
     }
   } else {
     const Console& c = machine.console;

@@ -78,7 +78,7 @@ class WindowBackend final : public Backend {
   void HoldWhilePaused(Machine& machine);
   void SleepOffLead(Machine& machine, bool wake_on_input);
   void WaitForEvent(Machine& machine, int64_t ns);
-  void PresentIfDue(Machine& machine, int64_t now);
+  bool PresentIfDue(Machine& machine, int64_t now);
   bool PictureChanged(const Machine& machine);
   void Present(const Machine& machine);
   void ToggleFullscreen();
@@ -117,6 +117,7 @@ class WindowBackend final : public Backend {
   // What the last presented frame was made from, to skip frames that would show nothing new and
   // to convert and upload only the rows that changed.
   std::array<uint8_t, kScreenWidth * kScreenHeight> seen_pixels_{};
+  uint32_t seen_openings_ = 0;  // the video memory's count of openings for writing, when taken
   std::array<Rgb6, 16> seen_colours_{};
   std::array<Console::Cell, Console::kColumns * Console::kRows> seen_text_{};
   bool seen_graphics_ = false;
