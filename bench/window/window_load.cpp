@@ -27,13 +27,13 @@ struct Scene {
   const char* name;
   bool hunt;
   double key_at_s;      // when 'n' is typed (a hunt), or never when negative
-  double from_s, to_s;  // the measured stretch; a hunt's own loop begins 7 s after the key
+  double from_s, to_s;  // the measured stretch; a hunt's own loop begins 9 s after the key
   bool moving;
 };
 
 constexpr Scene kScenes[] = {
     {"title", true, -1, 3, 8, false},  {"menu", true, -1, 15, 21, false},
-    {"hunt", true, 11, 20, 26, false}, {"hunt-moving", true, 11, 20, 26, true},
+    {"hunt", true, 11, 22, 28, false}, {"hunt-moving", true, 11, 22, 28, true},
     {"aim", false, -1, 2, 8, false},
 };
 
