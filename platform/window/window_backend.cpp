@@ -27,6 +27,8 @@ constexpr int64_t kIdleSlackNs = 50'000'000;
 // Events are read at most this often while the program runs without sleeping; a sleep wakes at
 // once on an event.
 constexpr int64_t kPumpIntervalNs = 4'000'000;
+// The host clock is read at a yield once the emulated clock has gone on by this much.
+constexpr int64_t kReadStepNs = 1'000'000;
 // What a paused window waits for an event before it looks again.
 constexpr int64_t kPausedWaitNs = 250'000'000;
 // The arrow's height in rows, for the rows it covers.
@@ -157,25 +159,28 @@ void WindowBackend::Yield(Machine& machine, Pause why, uint32_t ms) {
     begun_ = true;
     recorder_.Begin(machine.clock.Now());
   }
-  // The host clock is read once a yield unless the host did something that takes time: an idle
-  // loop yields some fifty thousand times a second, and each read costs.
-  int64_t now = host::HostNow();
+  const int64_t emulated = machine.clock.Now();
+  // A polling loop yields some fifty thousand times a second, and each read of the host clock
+  // costs: it is read once the emulated clock has gone on by kReadStepNs, and after the host did
+  // something that takes time. In between, the time last read gives a lead no less than the true
+  // one, so no sleep comes late; pumping and frames wait at most for one such step of the machine.
+  int64_t now =
+      emulated - read_emulated_ns_ >= kReadStepNs ? ReadHostClock(emulated) : read_host_ns_;
   if (now >= next_pump_ns_) {
     Pump(machine);
-    now = host::HostNow();
+    now = ReadHostClock(emulated);
     next_pump_ns_ = now + kPumpIntervalNs;
   }
   EndIfClosed();
   if (states_.paused) {
     HoldWhilePaused(machine);
-    now = host::HostNow();
+    now = ReadHostClock(emulated);
   }
   if (rebase_) {
     rebase_ = false;
-    pacer_.Rebase(machine.clock.Now(), now);
+    pacer_.Rebase(emulated, now);
   }
-  if (PresentIfDue(machine, now)) now = host::HostNow();
-  const int64_t emulated = machine.clock.Now();
+  if (PresentIfDue(machine, now)) now = ReadHostClock(emulated);
   if (why == Pause::DelayBegins) delay_end_ns_ = emulated + int64_t{ms} * 1'000'000;
   const bool delaying = why == Pause::DelayBegins || why == Pause::Delaying;
   const bool takes_input = why != Pause::Tick;
@@ -230,7 +235,13 @@ void WindowBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
     WaitForEvent(machine, unshown ? std::min(lead, next_frame_ns_ - now) : lead);
   }
   drawn_since_sleep_ = false;
-  next_pump_ns_ = host::HostNow() + kPumpIntervalNs;
+  next_pump_ns_ = ReadHostClock(machine.clock.Now()) + kPumpIntervalNs;
+}
+
+int64_t WindowBackend::ReadHostClock(int64_t emulated) {
+  read_host_ns_ = host::HostNow();
+  read_emulated_ns_ = emulated;
+  return read_host_ns_;
 }
 
 // Waits up to `ns` for a host event and handles what came.

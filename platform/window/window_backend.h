@@ -78,6 +78,7 @@ class WindowBackend final : public Backend {
   void HoldWhilePaused(Machine& machine);
   void SleepOffLead(Machine& machine, bool wake_on_input);
   void WaitForEvent(Machine& machine, int64_t ns);
+  int64_t ReadHostClock(int64_t emulated);
   bool PresentIfDue(Machine& machine, int64_t now);
   bool PictureChanged(const Machine& machine);
   void Present(const Machine& machine);
@@ -106,6 +107,8 @@ class WindowBackend final : public Backend {
   int64_t frame_interval_ns_ = 16'666'667;
   int64_t next_frame_ns_ = 0;
   int64_t next_pump_ns_ = 0;
+  int64_t read_host_ns_ = 0;                  // the host clock as last read at a yield
+  int64_t read_emulated_ns_ = INT64_MIN / 2;  // the emulated time then
   bool redraw_ = true;
   bool closing_ = false;  // the window was closed: the program ends at the next yield
 
