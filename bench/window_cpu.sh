@@ -23,11 +23,11 @@ done
 scenes=(title menu hunt hunt-moving aim)
 cd "$ROOT/game"
 for scene in "${scenes[@]}"; do
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 "$LOAD" "$scene" 2>/dev/null
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 "$LOAD" "$scene" >/dev/null
 done
 for scene in "${scenes[@]}"; do
   timeout 60 xvfb-run -a -s '-screen 0 1600x1200x24' env SDL_AUDIODRIVER=dummy "$LOAD" "$scene" \
-    2>/dev/null
+    >/dev/null
 done
 
 measure() {

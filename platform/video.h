@@ -20,7 +20,10 @@ Rgb6 EgaColour(uint8_t value);
 
 // Video memory, one colour number a pixel. It reads as all 0 until something is written, and only
 // then is it taken from the host, so that a machine that never draws is cheap to make (a fuzzer
-// makes thousands a second). It reads like the array it holds and converts to one.
+// makes thousands a second). It reads like the array it holds and converts to one. It counts the
+// times it is opened for writing: a host that finds the count as it last saw it knows that nothing
+// changed, without comparing the screen. Every drawing operation writes before it spends its time,
+// so no yield to the host falls between opening the memory and writing into it.
 class VideoMemory {
  public:
   using Array = std::array<uint8_t, kScreenWidth * kScreenHeight>;
@@ -44,8 +47,11 @@ class VideoMemory {
   operator const Array&() const { return Read(); }
   bool operator==(const Array& other) const { return Read() == other; }
 
+  uint32_t Openings() const { return openings_; }
+
  private:
   Array& Written() {
+    ++openings_;
     if (!memory_) [[unlikely]]
       memory_ = TakeZeroed<Array>();
     return *memory_;
@@ -53,6 +59,7 @@ class VideoMemory {
   const Array& Read() const;
 
   Zeroed<Array> memory_;
+  uint32_t openings_ = 0;
 };
 
 class Video {

@@ -2,7 +2,8 @@
 // the process's own CPU time and memory over a measured stretch, printed as one line. Scenes:
 // title (the title's wipe), menu (the menu, the mouse still), hunt (a hunt, the mouse still),
 // hunt-moving (a hunt, the mouse moving ten times a second), aim (the practice's logo waiting for a
-// key). Run it with SDL_VIDEODRIVER=offscreen for our own cost, or on an X server.
+// key). Run it with SDL_VIDEODRIVER=offscreen for our own cost, or on an X server. The line goes to
+// standard error: standard output is the program's console.
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -25,14 +26,14 @@ using Clock = std::chrono::steady_clock;
 struct Scene {
   const char* name;
   bool hunt;
-  double key_at_s;  // when 'n' is typed (a hunt), or never when negative
-  double from_s, to_s;
+  double key_at_s;      // when 'n' is typed (a hunt), or never when negative
+  double from_s, to_s;  // the measured stretch; a hunt's own loop begins 9 s after the key
   bool moving;
 };
 
 constexpr Scene kScenes[] = {
     {"title", true, -1, 3, 8, false},  {"menu", true, -1, 15, 21, false},
-    {"hunt", true, 14, 17, 23, false}, {"hunt-moving", true, 14, 17, 23, true},
+    {"hunt", true, 11, 22, 28, false}, {"hunt-moving", true, 11, 22, 28, true},
     {"aim", false, -1, 2, 8, false},
 };
 
@@ -43,14 +44,21 @@ double CpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// VmRSS or VmHWM of this process in MB.
-double MemoryMb(std::string_view field) {
+struct Memory {
+  double rss_mb = 0, peak_mb = 0;
+};
+
+// The resident size of this process now and its peak (VmRSS, VmHWM), from one read.
+Memory MemoryNow() {
   std::ifstream status("/proc/self/status");
+  Memory m;
   std::string line;
   while (std::getline(status, line)) {
-    if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    const auto mb = [&] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
+    if (line.starts_with("VmRSS:")) m.rss_mb = mb();
+    if (line.starts_with("VmHWM:")) m.peak_mb = mb();
   }
-  return 0;
+  return m;
 }
 
 void Push(const SDL_Event& event) {
@@ -94,11 +102,12 @@ void Drive(const Scene& scene, Clock::time_point start) {
   at(scene.to_s);
   const double cpu = CpuSeconds() - cpu_before;
   const double wall = std::chrono::duration<double>(Clock::now() - wall_before).count();
+  const Memory memory = MemoryNow();
   const char* driver = SDL_GetCurrentVideoDriver();
-  std::printf("%-12s %-10s CPU %6.2f %% of one core over %.1f s, RSS %.1f MB (peak %.1f MB)\n",
-              scene.name, driver != nullptr ? driver : "none", 100 * cpu / wall, wall,
-              MemoryMb("VmRSS:"), MemoryMb("VmHWM:"));
-  std::fflush(stdout);
+  std::fprintf(stderr,
+               "%-12s %-10s CPU %6.2f %% of one core over %.1f s, RSS %.1f MB (peak %.1f MB)\n",
+               scene.name, driver != nullptr ? driver : "none", 100 * cpu / wall, wall,
+               memory.rss_mb, memory.peak_mb);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Push(quit);

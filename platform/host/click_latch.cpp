@@ -7,7 +7,7 @@ void ClickLatch::Press(uint16_t bits) {
   pressed_ |= bits;
 }
 
-std::optional<uint16_t> ClickLatch::Next(uint32_t reads) {
+std::optional<uint16_t> ClickLatch::Change(uint32_t reads) {
   const uint16_t held = held_ | pressed_;
   pressed_ = 0;
   uint16_t out = delivered_;

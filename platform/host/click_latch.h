@@ -20,11 +20,17 @@ class ClickLatch {
   // `reads`: the driver's count of mouse reads. Gives the buttons to hand to the machine now, when
   // they differ from what it has. A press and release both since the last call still count as a
   // press.
-  std::optional<uint16_t> Next(uint32_t reads);
+  std::optional<uint16_t> Next(uint32_t reads) {
+    // Nothing to hand over, as at almost every call: the host asks at every yield.
+    if (pressed_ == 0 && held_ == delivered_) return std::nullopt;
+    return Change(reads);
+  }
 
   uint16_t Delivered() const { return delivered_; }
 
  private:
+  std::optional<uint16_t> Change(uint32_t reads);
+
   uint16_t held_ = 0;     // on the host now
   uint16_t pressed_ = 0;  // pressed since the last Next
   uint16_t delivered_ = 0;

@@ -27,6 +27,8 @@ constexpr int64_t kIdleSlackNs = 50'000'000;
 // Events are read at most this often while the program runs without sleeping; a sleep wakes at
 // once on an event.
 constexpr int64_t kPumpIntervalNs = 4'000'000;
+// The host clock is read at a yield once the emulated clock has gone on by this much.
+constexpr int64_t kReadStepNs = 1'000'000;
 // What a paused window waits for an event before it looks again.
 constexpr int64_t kPausedWaitNs = 250'000'000;
 // The arrow's height in rows, for the rows it covers.
@@ -157,19 +159,28 @@ void WindowBackend::Yield(Machine& machine, Pause why, uint32_t ms) {
     begun_ = true;
     recorder_.Begin(machine.clock.Now());
   }
-  const int64_t now = host::HostNow();
+  const int64_t emulated = machine.clock.Now();
+  // A polling loop yields some fifty thousand times a second, and each read of the host clock
+  // costs: it is read once the emulated clock has gone on by kReadStepNs, and after the host did
+  // something that takes time. In between, the time last read gives a lead no less than the true
+  // one, so no sleep comes late; pumping and frames wait at most for one such step of the machine.
+  int64_t now =
+      emulated - read_emulated_ns_ >= kReadStepNs ? ReadHostClock(emulated) : read_host_ns_;
   if (now >= next_pump_ns_) {
-    next_pump_ns_ = now + kPumpIntervalNs;
     Pump(machine);
+    now = ReadHostClock(emulated);
+    next_pump_ns_ = now + kPumpIntervalNs;
   }
   EndIfClosed();
-  if (states_.paused) HoldWhilePaused(machine);
+  if (states_.paused) {
+    HoldWhilePaused(machine);
+    now = ReadHostClock(emulated);
+  }
   if (rebase_) {
     rebase_ = false;
-    pacer_.Rebase(machine.clock.Now(), host::HostNow());
+    pacer_.Rebase(emulated, now);
   }
-  PresentIfDue(machine, host::HostNow());
-  const int64_t emulated = machine.clock.Now();
+  if (PresentIfDue(machine, now)) now = ReadHostClock(emulated);
   if (why == Pause::DelayBegins) delay_end_ns_ = emulated + int64_t{ms} * 1'000'000;
   const bool delaying = why == Pause::DelayBegins || why == Pause::Delaying;
   const bool takes_input = why != Pause::Tick;
@@ -178,7 +189,7 @@ void WindowBackend::Yield(Machine& machine, Pause why, uint32_t ms) {
   if (!states_.fast && !(delaying && emulated < delay_end_ns_)) {
     const bool delay_ends = why == Pause::Delaying;
     const int64_t slack = delay_ends ? 0 : drawn_since_sleep_ ? kSlackNs : kIdleSlackNs;
-    if (pacer_.Lead(emulated, host::HostNow()) > slack) {
+    if (pacer_.Lead(emulated, now) > slack) {
       SleepOffLead(machine, takes_input && !delay_ends);
     }
   }
@@ -224,7 +235,13 @@ void WindowBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
     WaitForEvent(machine, unshown ? std::min(lead, next_frame_ns_ - now) : lead);
   }
   drawn_since_sleep_ = false;
-  next_pump_ns_ = host::HostNow() + kPumpIntervalNs;
+  next_pump_ns_ = ReadHostClock(machine.clock.Now()) + kPumpIntervalNs;
+}
+
+int64_t WindowBackend::ReadHostClock(int64_t emulated) {
+  read_host_ns_ = host::HostNow();
+  read_emulated_ns_ = emulated;
+  return read_host_ns_;
 }
 
 // Waits up to `ns` for a host event and handles what came.
@@ -392,10 +409,12 @@ void WindowBackend::FollowDriver(Machine& machine) {
   SDL_WarpMouseInWindow(window_, w.x, w.y);
 }
 
-void WindowBackend::PresentIfDue(Machine& machine, int64_t now) {
-  if (window_ == nullptr || now < next_frame_ns_) return;
+// Presents the picture when a frame is due and something changed; true when it did.
+bool WindowBackend::PresentIfDue(Machine& machine, int64_t now) {
+  if (window_ == nullptr || now < next_frame_ns_) return false;
   next_frame_ns_ = std::max(next_frame_ns_ + frame_interval_ns_, now);
-  if (PictureChanged(machine) || redraw_) {
+  const bool present = PictureChanged(machine) || redraw_;
+  if (present) {
     const int64_t start = host::HostNow();
     Present(machine);
     drawn_since_sleep_ = true;
@@ -409,6 +428,7 @@ void WindowBackend::PresentIfDue(Machine& machine, int64_t now) {
     latency_.max_ns = std::max(latency_.max_ns, took);
     unshown_since_ns_ = -1;
   }
+  return present;
 }
 
 // Compares the machine's screen with what was last taken for presenting and takes what changed,
@@ -431,11 +451,15 @@ bool WindowBackend::PictureChanged(const Machine& machine) {
       seen_colours_ = colours;
       dirty_all_ = true;
     }
-    for (int y = 0; y < kScreenHeight; ++y) {
-      const size_t at = static_cast<size_t>(y) * kScreenWidth;
-      if (std::memcmp(v.pixels.data() + at, &seen_pixels_[at], kScreenWidth) == 0) continue;
-      std::memcpy(&seen_pixels_[at], v.pixels.data() + at, kScreenWidth);
-      mark(y, y);
+    // Video memory not opened for writing since the last look holds what was taken then.
+    if (v.pixels.Openings() != seen_openings_ || dirty_all_) {
+      seen_openings_ = v.pixels.Openings();
+      for (int y = 0; y < kScreenHeight; ++y) {
+        const size_t at = static_cast<size_t>(y) * kScreenWidth;
+        if (std::memcmp(v.pixels.data() + at, &seen_pixels_[at], kScreenWidth) == 0) continue;
+        std::memcpy(&seen_pixels_[at], v.pixels.data() + at, kScreenWidth);
+        mark(y, y);
+      }
     }
   } else {
     const Console& c = machine.console;

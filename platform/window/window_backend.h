@@ -78,7 +78,8 @@ class WindowBackend final : public Backend {
   void HoldWhilePaused(Machine& machine);
   void SleepOffLead(Machine& machine, bool wake_on_input);
   void WaitForEvent(Machine& machine, int64_t ns);
-  void PresentIfDue(Machine& machine, int64_t now);
+  int64_t ReadHostClock(int64_t emulated);
+  bool PresentIfDue(Machine& machine, int64_t now);
   bool PictureChanged(const Machine& machine);
   void Present(const Machine& machine);
   void ToggleFullscreen();
@@ -106,6 +107,8 @@ class WindowBackend final : public Backend {
   int64_t frame_interval_ns_ = 16'666'667;
   int64_t next_frame_ns_ = 0;
   int64_t next_pump_ns_ = 0;
+  int64_t read_host_ns_ = 0;                  // the host clock as last read at a yield
+  int64_t read_emulated_ns_ = INT64_MIN / 2;  // the emulated time then
   bool redraw_ = true;
   bool closing_ = false;  // the window was closed: the program ends at the next yield
 
@@ -117,6 +120,7 @@ class WindowBackend final : public Backend {
   // What the last presented frame was made from, to skip frames that would show nothing new and
   // to convert and upload only the rows that changed.
   std::array<uint8_t, kScreenWidth * kScreenHeight> seen_pixels_{};
+  uint32_t seen_openings_ = 0;  // the video memory's count of openings for writing, when taken
   std::array<Rgb6, 16> seen_colours_{};
   std::array<Console::Cell, Console::kColumns * Console::kRows> seen_text_{};
   bool seen_graphics_ = false;
