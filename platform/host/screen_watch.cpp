@@ -15,10 +15,13 @@ bool ScreenWatch::Changed(const Machine& machine) {
   }
   if (graphics) {
     const Video& v = machine.video;
+    // Video memory not opened for writing since the last compare still holds what it saw then.
     // memcmp, not the arrays' ==: a browser build's compare runs byte by byte otherwise.
-    if (std::memcmp(v.pixels.data(), pixels_.data(), pixels_.size()) != 0 ||
-        v.palette != palette_ || v.dac != dac_) {
-      std::memcpy(pixels_.data(), v.pixels.data(), pixels_.size());
+    const bool pixels_changed = v.pixels.Openings() != openings_ &&
+                                std::memcmp(v.pixels.data(), pixels_.data(), pixels_.size()) != 0;
+    openings_ = v.pixels.Openings();
+    if (pixels_changed || v.palette != palette_ || v.dac != dac_) {
+      if (pixels_changed) std::memcpy(pixels_.data(), v.pixels.data(), pixels_.size());
       palette_ = v.palette;
       dac_ = v.dac;
       changed = true;

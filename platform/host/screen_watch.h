@@ -22,6 +22,7 @@ class ScreenWatch {
 
  private:
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_{};
+  uint32_t openings_ = 0;  // the video memory's count of openings for writing, when compared
   std::array<uint8_t, 16> palette_{};
   std::array<Rgb6, 256> dac_{};
   std::array<Console::Cell, Console::kColumns * Console::kRows> text_{};
