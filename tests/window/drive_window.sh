@@ -14,8 +14,8 @@ cd "$out" || exit 91
 pid=$!
 WID=$(timeout 10 xdotool search --sync --name "^ZUVMEKO .* $title" | head -n 1)
 if [ -z "$WID" ]; then
-  kill "$pid"
-  echo "the window did not appear" >&2
+  kill "$pid" 2>/dev/null
+  echo "the window did not appear; the program said: $(cat stderr.txt)" >&2
   exit 90
 fi
 timeout 5 xdotool windowfocus --sync "$WID"
