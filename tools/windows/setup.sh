@@ -1,0 +1,61 @@
+# The Windows build, shared by ./play windows and ./test: Debian's mingw-w64 cross compiler, SDL2
+# and GoogleTest built for Windows from Debian's sources (tools/windows/deps.sh, cached), the host
+# tools of the native build in build/, and wine to run what was built.
+# Usage: source tools/setup.sh; source tools/windows/setup.sh; then the functions below.
+
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  libz-mingw-w64-dev wine64 wine zip)
+
+# Installs the Windows build's packages when run as root; otherwise false when any is missing.
+setup_windows_packages() {
+  local p missing=()
+  for p in "${WINDOWS_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$p")
+  done
+  [ ${#missing[@]} = 0 ] && return 0
+  if [ "$(id -u)" != 0 ]; then
+    echo "The Windows build needs: sudo apt-get install ${missing[*]}" >&2
+    return 1
+  fi
+  echo "Installing: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+    >/dev/null || {
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+  }
+}
+
+# The font and picture generators the cross build runs, built for this machine in build/.
+build_host_tools() {
+  if [ ! -f "$ROOT/build/CMakeCache.txt" ]; then
+    cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DWITH_TESTS=OFF -DWITH_BENCH=OFF \
+      >/dev/null || return 1
+  fi
+  cmake --build "$ROOT/build" --target fontgen artgen -j "$(jobs)" >/dev/null
+}
+
+# A wine of the build's own in build-windows/wine, made once; quiet, and without the prompts for
+# the .NET and HTML engines that nothing here uses.
+wine_env() {
+  export WINEPREFIX=$ROOT/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEARCH=win64
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 || return 1
+    wineserver -w
+  fi
+}
+
+# The cross build into build-windows/ (pcrun.exe, hunt.exe, aim.exe; the tests when asked).
+build_windows() {
+  build_host_tools || return 1
+  local deps
+  deps=$("$ROOT/tools/windows/deps.sh" | tail -n 1) || return 1
+  cmake -S "$ROOT" -B "$ROOT/build-windows" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$ROOT/tools/windows/mingw-w64-x86_64.cmake" -DWINDOWS_DEPS="$deps" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" \
+    -DHOST_ARTGEN="$ROOT/build/tools/artgen" "$@" >/dev/null || return 1
+  cmake --build "$ROOT/build-windows" -j "$(jobs)" >/dev/null
+}
