@@ -2,7 +2,8 @@
 // 4-bit uncompressed Windows bitmap: artgen [OUT_DIR [PREVIEW_DIR]]. OUT_DIR defaults to "game";
 // with PREVIEW_DIR each picture is also written there as a PNG of the screen it was drawn on.
 // The program's icon comes from the title art: artgen icon SIZE FILE.png writes it as an RGBA PNG
-// of SIZE x SIZE, and artgen icon-source SIZE FILE.cpp as a source the window compiles in.
+// of SIZE x SIZE, artgen icon-source SIZE FILE.cpp as a source the window compiles in, and
+// artgen icon-ico FILE.ico as a Windows icon of the sizes Windows shows.
 #include <zlib.h>
 
 #include <array>
@@ -563,6 +564,60 @@ std::string IconSource(const std::vector<uint8_t>& rgba, int size) {
   return source + "\n};\n\n}  // namespace pc::window\n";
 }
 
+// A Windows icon: one PNG-compressed image a size, from 16 to 256 pixels, so that Explorer, the
+// task bar and the title bar each take the one that fits.
+std::string IconFile(const std::vector<std::string>& pngs, const std::vector<int>& sizes) {
+  const auto put16 = [](std::string& out, unsigned v) {
+    out.push_back(static_cast<char>(v & 0xff));
+    out.push_back(static_cast<char>(v >> 8));
+  };
+  const auto put32 = [&](std::string& out, uint32_t v) {
+    put16(out, v & 0xffff);
+    put16(out, v >> 16);
+  };
+  std::string out;
+  put16(out, 0);  // reserved
+  put16(out, 1);  // an icon
+  put16(out, static_cast<unsigned>(pngs.size()));
+  uint32_t at = static_cast<uint32_t>(6 + 16 * pngs.size());
+  for (size_t i = 0; i < pngs.size(); ++i) {
+    out.push_back(static_cast<char>(sizes[i] & 0xff));  // 256 is written as 0
+    out.push_back(static_cast<char>(sizes[i] & 0xff));
+    out.push_back(0);  // no palette
+    out.push_back(0);
+    put16(out, 1);   // planes
+    put16(out, 32);  // bits a pixel
+    put32(out, static_cast<uint32_t>(pngs[i].size()));
+    put32(out, at);
+    at += static_cast<uint32_t>(pngs[i].size());
+  }
+  for (const std::string& png : pngs) out += png;
+  return out;
+}
+
+// The title's square drawn at `sizes`, as RGBA rows each.
+std::vector<std::vector<uint8_t>> TitleIcons(const std::vector<int>& sizes) {
+  std::vector<std::vector<uint8_t>> icons;
+  pc::headless::Session session(pc::headless::Options{}, pc::headless::Script{});
+  session.Run([&](pc::Machine& machine) {
+    Artist artist(machine);
+    artist.Open();
+    artist.UsePalette(kTitlePalette);
+    artist.Clear();
+    artist.DrawTitle();
+    for (int size : sizes) icons.push_back(IconPixels(artist.Screen(), size));
+  });
+  return icons;
+}
+
+int WriteOrSay(const std::filesystem::path& file, const std::string& data) {
+  if (data.empty() || !pc::WriteWholeFile(file, data)) {
+    std::fprintf(stderr, "artgen: cannot write %s\n", file.string().c_str());
+    return 1;
+  }
+  return 0;
+}
+
 // artgen icon SIZE FILE.png, artgen icon-source SIZE FILE.cpp.
 int MakeIcon(std::string_view command, std::string_view size_text,
              const std::filesystem::path& file) {
@@ -574,27 +629,32 @@ int MakeIcon(std::string_view command, std::string_view size_text,
                  static_cast<int>(size_text.size()), size_text.data());
     return 2;
   }
-  std::vector<uint8_t> rgba;
-  pc::headless::Session session(pc::headless::Options{}, pc::headless::Script{});
-  session.Run([&](pc::Machine& machine) {
-    Artist artist(machine);
-    artist.Open();
-    artist.UsePalette(kTitlePalette);
-    artist.Clear();
-    artist.DrawTitle();
-    rgba = IconPixels(artist.Screen(), size);
-  });
-  const std::string data = command == "icon" ? EncodeRgbaPng(rgba, size) : IconSource(rgba, size);
-  if (data.empty() || !pc::WriteWholeFile(file, data)) {
-    std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
-    return 1;
+  const std::vector<uint8_t> rgba = TitleIcons({size}).front();
+  return WriteOrSay(file, command == "icon" ? EncodeRgbaPng(rgba, size) : IconSource(rgba, size));
+}
+
+// artgen icon-ico FILE.ico.
+int MakeWindowsIcon(const std::filesystem::path& file) {
+  const std::vector<int> sizes{16, 24, 32, 48, 64, 128, 256};
+  const std::vector<std::vector<uint8_t>> icons = TitleIcons(sizes);
+  std::vector<std::string> pngs;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    pngs.push_back(EncodeRgbaPng(icons[i], sizes[i]));
+    if (pngs.back().empty()) return WriteOrSay(file, "");
   }
-  return 0;
+  return WriteOrSay(file, IconFile(pngs, sizes));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "icon-ico") {
+    if (argc != 3) {
+      std::fprintf(stderr, "usage: artgen icon-ico FILE\n");
+      return 2;
+    }
+    return MakeWindowsIcon(argv[2]);
+  }
   if (argc > 1 &&
       (std::string_view(argv[1]) == "icon" || std::string_view(argv[1]) == "icon-source")) {
     if (argc != 4) {
@@ -634,7 +694,7 @@ int main(int argc, char** argv) {
       p.draw(artist);
       const std::string name = std::string(p.name) + ".bmp";
       if (!WriteBitmap(artist.Screen(), p.w, p.h, *p.palette, out_dir / name)) {
-        std::fprintf(stderr, "artgen: cannot write %s\n", (out_dir / name).c_str());
+        std::fprintf(stderr, "artgen: cannot write %s\n", (out_dir / name).string().c_str());
         ok = false;
       }
       if (!preview_dir.empty()) {

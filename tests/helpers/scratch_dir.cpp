@@ -1,12 +1,13 @@
 #include "tests/helpers/scratch_dir.h"
 
-#include <errno.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include "platform/os/temporary_name.h"
+#include "platform/os/user_folders.h"
 
 namespace pc::testing {
 namespace {
@@ -17,8 +18,7 @@ class ProcessFolder {
   ProcessFolder()
       : unit_test_(*::testing::UnitTest::GetInstance()),
         path_(std::filesystem::temp_directory_path() / "zuvmeko_tests" /
-              (std::string(program_invocation_short_name) + "_" +
-               std::to_string(static_cast<long>(getpid())))) {}
+              (os::ThisExecutable().stem().string() + "_" + std::to_string(os::ProcessId()))) {}
   ~ProcessFolder() {
     std::error_code ignored;
     if (!unit_test_.Failed()) std::filesystem::remove_all(path_, ignored);

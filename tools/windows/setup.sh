@@ -59,3 +59,35 @@ build_windows() {
     -DHOST_ARTGEN="$ROOT/build/tools/artgen" "$@" >/dev/null || return 1
   cmake --build "$ROOT/build-windows" -j "$(jobs)" >/dev/null
 }
+
+# zuvmeko-VERSION-windows-x86_64.zip in build-windows/ from the cross build: the three programs,
+# the game's pictures, README.txt and LICENSE.txt, in one folder that runs from wherever it is
+# unpacked. Writes the zip's path.
+make_windows_zip() {
+  local build=$ROOT/build-windows version name stage
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  name=zuvmeko-$version-windows-x86_64
+  stage=$build/zip/$name
+  rm -rf "$build/zip" "$build/$name.zip"
+  mkdir -p "$stage/game"
+  cp "$build/hunt/hunt.exe" "$build/aim/aim.exe" "$build/tools/pcrun.exe" "$stage/"
+  x86_64-w64-mingw32-strip "$stage"/*.exe
+  cp "$ROOT"/game/*.bmp "$stage/game/"
+  # Notepad and every Windows editor read CR LF.
+  sed 's/$/\r/' "$ROOT/dist/windows/README.txt" >"$stage/README.txt"
+  {
+    cat "$ROOT/dist/windows/LICENSE.txt"
+    local package
+    for package in libsdl2-2.0-0 libz-mingw-w64-dev mingw-w64-x86-64-dev gcc-mingw-w64-base; do
+      printf '\n\n==== %s, as Debian gives its copyright ====\n\n' "$package"
+      cat "/usr/share/doc/$package/copyright"
+    done
+  } | sed 's/$/\r/' >"$stage/LICENSE.txt"
+  # The same bytes from the same build: the files' times are the last commit's.
+  local stamp
+  stamp=$(git -C "$ROOT" log -1 --format=%cd --date=format:%Y%m%d%H%M.%S 2>/dev/null || true)
+  [ -n "$stamp" ] && find "$stage" -exec touch -t "$stamp" {} +
+  (cd "$build/zip" && find "$name" | LC_ALL=C sort | zip -q -9 -X "$build/$name.zip" -@) ||
+    return 1
+  echo "$build/$name.zip"
+}

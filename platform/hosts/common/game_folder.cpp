@@ -2,24 +2,19 @@
 
 #include <system_error>
 
+#include "platform/os/user_folders.h"
+
 namespace pc::host {
 
 std::filesystem::path GameFolder(const std::filesystem::path& executable) {
   std::error_code error;
-  const std::filesystem::path installed =
-      executable.parent_path() / ".." / "share" / "zuvmeko" / "game";
+  const std::filesystem::path installed = os::InstalledGameFolder(executable);
   if (!executable.empty() && std::filesystem::is_directory(installed, error)) {
     return installed.lexically_normal();
   }
   const std::filesystem::path source = ZUVMEKO_SOURCE_GAME_DIR;
   if (std::filesystem::is_directory(source, error)) return source;
   return {};
-}
-
-std::filesystem::path ThisExecutable() {
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : self;
 }
 
 }  // namespace pc::host

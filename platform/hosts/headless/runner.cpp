@@ -228,7 +228,7 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
   int code = session.Run(programs.at(request->program));
   std::cout.flush();
   if (!tones_file.empty()) {
-    std::ofstream tones(tones_file);
+    std::ofstream tones(tones_file, std::ios::binary);
     for (const ToneChange& change : session.machine().speaker.Record()) {
       tones << Milliseconds(change.at_ns) << ' ' << change.hz << '\n';
     }

@@ -7,6 +7,7 @@
 #include "platform/hosts/common/game_folder.h"
 #include "platform/hosts/common/launch_options.h"
 #include "platform/hosts/window/window.h"
+#include "platform/os/user_folders.h"
 
 namespace pc::window {
 
@@ -35,7 +36,7 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
     }
   }
   std::filesystem::path dir = options.dir;
-  if (dir.empty()) dir = host::GameFolder(host::ThisExecutable());
+  if (dir.empty()) dir = host::GameFolder(os::ThisExecutable());
   if (dir.empty()) {
     std::cerr << program_name
               << ": the game's pictures were not found beside the program; it runs in the "

@@ -2,23 +2,25 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <string_view>
 
 #include "platform/hosts/common/line_end_output.h"
+#include "platform/os/local_time.h"
 
 namespace pc::window {
 namespace {
 
 TimeOfDay HostTimeOfDay() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
+  const auto now = std::chrono::system_clock::now();
+  const std::tm local = os::LocalTime(std::chrono::system_clock::to_time_t(now));
+  const auto hundredths =
+      (now.time_since_epoch() % std::chrono::seconds(1)) / std::chrono::milliseconds(10);
   return {static_cast<uint16_t>(local.tm_hour), static_cast<uint16_t>(local.tm_min),
-          static_cast<uint16_t>(local.tm_sec), static_cast<uint16_t>(now.tv_nsec / 10'000'000)};
+          static_cast<uint16_t>(local.tm_sec), static_cast<uint16_t>(hundredths)};
 }
 
 // SDL for the length of one run. Its offscreen and dummy video drivers show nothing: they serve

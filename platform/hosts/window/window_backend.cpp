@@ -597,7 +597,7 @@ void WindowBackend::WriteScreenshot(const Machine& machine) {
   std::string error;
   if (!WritePng(ComposeScreenPicture(machine), file, &error)) {
     std::fprintf(stderr, "%s: the screenshot %s could not be written: %s\n",
-                 settings_.program.c_str(), file.c_str(), error.c_str());
+                 settings_.program.c_str(), file.string().c_str(), error.c_str());
     return;
   }
   recorder_.Screenshot(machine.clock.Now(), file.filename().string());
@@ -609,7 +609,7 @@ void WindowBackend::WriteReplay() {
   std::string error;
   if (!WriteWholeFile(file, recorder_.Script(), &error)) {
     std::fprintf(stderr, "%s: the replay record %s could not be written: %s\n",
-                 settings_.program.c_str(), file.c_str(), error.c_str());
+                 settings_.program.c_str(), file.string().c_str(), error.c_str());
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/hosts/common/game_folder.h"
 #include "platform/hosts/common/line_end_output.h"
 #include "platform/hosts/common/window_title.h"
+#include "platform/os/user_folders.h"
 #include "tests/helpers/scratch_dir.h"
 
 namespace pc::host {
@@ -82,14 +83,16 @@ TEST(WindowTitle, NamesTheProgramAndTheStatesThatHold) {
             "ZUVMEKO \u2013 aim (fast)");
 }
 
-// Installed, <prefix>/bin/hunt finds <prefix>/share/zuvmeko/game; else the source tree's game/.
+// Installed, the binary finds the pictures where the host's layout puts them (<prefix>/bin/hunt:
+// <prefix>/share/zuvmeko/game); else the source tree's game/.
 TEST(GameFolder, InstalledBesideTheBinaryElseTheSourceTree) {
   const auto prefix = pc::testing::ScratchDir();
   std::filesystem::create_directories(prefix / "bin");
-  EXPECT_EQ(GameFolder(prefix / "bin" / "hunt"), SOURCE_DIR "/game");
-  std::filesystem::create_directories(prefix / "share" / "zuvmeko" / "game");
-  EXPECT_EQ(GameFolder(prefix / "bin" / "hunt"), prefix / "share" / "zuvmeko" / "game");
-  EXPECT_FALSE(ThisExecutable().empty());
+  EXPECT_EQ(GameFolder(prefix / "bin" / "hunt"), std::filesystem::path(SOURCE_DIR "/game"));
+  const std::filesystem::path installed = pc::os::InstalledGameFolder(prefix / "bin" / "hunt");
+  std::filesystem::create_directories(installed);
+  EXPECT_EQ(GameFolder(prefix / "bin" / "hunt"), installed.lexically_normal());
+  EXPECT_FALSE(pc::os::ThisExecutable().empty());
 }
 
 TEST(LineEndOutput, EndsALineLeftOpenAndOnlyThat) {

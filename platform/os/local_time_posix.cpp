@@ -1,0 +1,11 @@
+#include "platform/os/local_time.h"
+
+namespace pc::os {
+
+std::tm LocalTime(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  return local;
+}
+
+}  // namespace pc::os

@@ -1,0 +1,29 @@
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/os/user_folders.h"
+
+namespace pc::os {
+
+std::filesystem::path ThisExecutable() {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : self;
+}
+
+std::filesystem::path InstalledGameFolder(const std::filesystem::path& executable) {
+  return executable.parent_path() / ".." / "share" / "zuvmeko" / "game";
+}
+
+std::filesystem::path SettingsFolder() {
+  // Relative values are to be ignored, as the base directory specification says.
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config != nullptr && std::filesystem::path(config).is_absolute()) {
+    return std::filesystem::path(config) / "zuvmeko";
+  }
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || !std::filesystem::path(home).is_absolute()) return {};
+  return std::filesystem::path(home) / ".config" / "zuvmeko";
+}
+
+}  // namespace pc::os

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# hunt.exe from the unpacked zip, in wine's window under Xvfb, as a player on Windows meets it: the
+# title, a click on NEW GAME, PrintScreen and F12 into the folder it was started
+# from, Escape, the menu's exit. Then this machine's pcrun replays the F12 record, and the record's
+# shot must be the PrintScreen picture to the byte. Last, a practice of one key in aim.exe, whose
+# tally reaches its standard output.
+# Usage: window_under_wine.sh UNPACKED_FOLDER PCRUN OUT_DIR
+set -euo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+ROOT=$(cd "$HERE/../.." && pwd)
+unpacked=$1 pcrun=$2 out=$3
+rm -rf "$out"
+mkdir -p "$out/hunt" "$out/aim" "$out/replay"
+
+drive() {
+  local program=$1 dir=$2
+  # One X server a run, numbered apart from the native window tests' (100 and up).
+  SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -n $((5000 + $$ % 1000)) \
+    -s '-screen 0 1600x1200x24' "$ROOT/tests/hosts/window/drive_window.sh" wine "$program" "$dir" \
+    "$dir/actions.sh" "$unpacked/$program.exe" >"$dir/driver.log" 2>&1 || {
+    echo "$program.exe in wine: the window could not be driven:" >&2
+    cat "$dir/driver.log" "$dir/stderr.txt" >&2 2>/dev/null
+    return 1
+  }
+  local code
+  code=$(cat "$dir/exit.txt")
+  [ "$code" = 0 ] || {
+    echo "$program.exe in wine ended with exit code $code:" >&2
+    cat "$dir/stderr.txt" >&2
+    return 1
+  }
+}
+
+cat >"$out/hunt/actions.sh" <<'ACTIONS'
+sleep 6
+point 540 194
+sleep 0.3
+xdotool click 1
+sleep 2
+press Print
+settle
+press F12
+settle
+press Escape
+sleep 1
+press space
+sleep 1.5
+press e
+xdotool keydown F9
+sleep 2
+xdotool keyup F9
+ACTIONS
+drive hunt "$out/hunt"
+for file in hunt-001.png hunt-replay-001.txt; do
+  [ -f "$out/hunt/$file" ] || {
+    echo "hunt.exe in wine wrote no $file in the folder it was started from" >&2
+    exit 1
+  }
+done
+# The record ends at F12; a close ends its replay there.
+{
+  cat "$out/hunt/hunt-replay-001.txt"
+  echo close
+} >"$out/replay/script.txt"
+(cd "$out/replay" && "$pcrun" hunt --dir "$ROOT/game" --script script.txt >stdout.txt \
+  2>stderr.txt) || {
+  echo "pcrun could not replay hunt.exe's record:" >&2
+  cat "$out/replay/stderr.txt" >&2
+  exit 1
+}
+cmp "$out/hunt/hunt-001.png" "$out/replay/hunt-001.png" || {
+  echo "hunt.exe's PrintScreen and pcrun's replay of its F12 record differ" >&2
+  exit 1
+}
+echo "hunt.exe in wine: the window opened and played; its PrintScreen equals pcrun's replay of" \
+  "its F12 record"
+
+cat >"$out/aim/actions.sh" <<'ACTIONS'
+sleep 1
+press space
+sleep 1
+press 1 Return
+sleep 1
+press Right
+sleep 1
+press Escape
+ACTIONS
+drive aim "$out/aim"
+grep -q "találatok száma:" "$out/aim/stdout.txt" || {
+  echo "aim.exe in wine wrote no tally on its standard output:" >&2
+  cat "$out/aim/stdout.txt" >&2
+  exit 1
+}
+echo "aim.exe in wine: a practice played to its tally, exit code 0"
