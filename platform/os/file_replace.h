@@ -10,6 +10,6 @@ namespace pc::os {
 // Moves `from` to `to` in one step, replacing a file at `to`. False, with `error` set to why, when
 // it cannot.
 bool MoveOver(const std::filesystem::path& from, const std::filesystem::path& to,
-                 std::string& error);
+              std::string& error);
 
 }  // namespace pc::os

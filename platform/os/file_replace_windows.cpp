@@ -6,7 +6,7 @@
 namespace pc::os {
 
 bool MoveOver(const std::filesystem::path& from, const std::filesystem::path& to,
-                 std::string& error) {
+              std::string& error) {
   if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return true;
   }
