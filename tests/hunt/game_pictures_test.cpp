@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -66,7 +67,9 @@ TEST(GamePictures, PaintPixelForPixelWithoutAMessage) {
     ASSERT_EQ(t.Run([&](pc::Machine& m) {
       hunt::Startup(m).StartGraphics();
       m.graph.SetColor(4);
-      hunt::Bitmap(m).ShowBitmapCentred(std::string(SOURCE_DIR "/game/") + c.name);
+      // Absolute on the host: on Windows a path without a drive is on the current folder's.
+      hunt::Bitmap(m).ShowBitmapCentred(
+          std::filesystem::absolute(std::string(SOURCE_DIR "/game/") + c.name).string());
     }),
               0)
         << c.name;

@@ -4,12 +4,16 @@
 # Usage: source tools/setup.sh; source tools/windows/setup.sh; then the functions below.
 
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  libz-mingw-w64-dev wine64 wine zip)
+  libz-mingw-w64-dev zip unzip)
+# What runs the Windows programs here, for the tests only.
+WINE_PACKAGES=(wine64 wine)
 
-# Installs the Windows build's packages when run as root; otherwise false when any is missing.
+# Installs the Windows build's packages (and wine's, given "wine") when run as root; otherwise false
+# when any is missing.
 setup_windows_packages() {
-  local p missing=()
-  for p in "${WINDOWS_PACKAGES[@]}"; do
+  local p missing=() wanted=("${WINDOWS_PACKAGES[@]}")
+  [ "${1:-}" = wine ] && wanted+=("${WINE_PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
       missing+=("$p")
   done
@@ -90,4 +94,33 @@ make_windows_zip() {
   (cd "$build/zip" && find "$name" | LC_ALL=C sort | zip -q -9 -X "$build/$name.zip" -@) ||
     return 1
   echo "$build/$name.zip"
+}
+
+# The tests that speak to a POSIX shell (sh's quoting, env, timeout) or drive a window with this
+# machine's X tools cannot run as Windows programs: the native stage runs them. Those of the live
+# windows skip by themselves when they find no X tools.
+WINDOWS_NATIVE_ONLY='^(PcrunTest|Usage/RefusedTest|Pcrun|WindowRun|Sound)\.'
+
+# The Windows stage of ./test: the cross build with its tests, the suites under wine, pcrun.exe
+# against the native pcrun byte for byte, the zip, and hunt.exe and aim.exe from the unpacked zip
+# in wine's windows under Xvfb. Needs the native build in build/.
+run_windows_stage() {
+  local werror=$1
+  wine_env || return 1
+  build_windows -DWERROR="$werror" -DWITH_TESTS=ON -DWITH_BENCH=OFF -DWITH_WINDOW=ON || return 1
+  echo "-- the suites under wine, but the tests that need a POSIX shell or X tools"
+  (cd "$ROOT/build-windows" && ctest --output-on-failure --no-tests=error -j "$(jobs)" \
+    --repeat until-pass:3 -E "$WINDOWS_NATIVE_ONLY") || return 1
+  echo "-- pcrun.exe under wine against pcrun"
+  "$ROOT/tests/windows/compare_pcrun.sh" "$ROOT/build/tools/pcrun" \
+    "$ROOT/build-windows/tools/pcrun.exe" "$ROOT/build-windows/compare" || return 1
+  echo "-- the zip, unpacked into a folder whose name has a blank, played in wine's windows"
+  local zip unpacked="$ROOT/build-windows/unpacked here"
+  zip=$(make_windows_zip) || return 1
+  rm -rf "$unpacked"
+  mkdir -p "$unpacked"
+  (cd "$unpacked" && unzip -q "$zip") || return 1
+  "$ROOT/tests/windows/window_under_wine.sh" "$unpacked/$(basename "$zip" .zip)" \
+    "$ROOT/build/tools/pcrun" "$ROOT/build-windows/window" || return 1
+  echo "$(basename "$zip"): $(stat -c %s "$zip") bytes"
 }

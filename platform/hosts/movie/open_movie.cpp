@@ -1,5 +1,6 @@
 // Picks the movie writer by the file's ending. The build says which writers it has: giflib and
-// FFmpeg's libraries are optional, and without them pcrun still runs, saying what it cannot write.
+// FFmpeg's libraries are optional, and without them pcrun still runs, saying what it cannot write;
+// the Windows build has neither.
 #include <algorithm>
 #include <cctype>
 
@@ -12,6 +13,10 @@ bool MoviesBuiltIn() {
 }
 
 std::unique_ptr<Recording> OpenMovie(const std::filesystem::path& file, std::string& error) {
+  if constexpr (MOVIES_LINUX_ONLY) {
+    error = "movies are made by pcrun on Linux only; this one writes the sound (--wav) and shots";
+    return nullptr;
+  }
   std::string ending = file.extension().string();
   std::transform(ending.begin(), ending.end(), ending.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

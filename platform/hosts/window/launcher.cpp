@@ -6,13 +6,16 @@
 
 #include "platform/hosts/common/game_folder.h"
 #include "platform/hosts/common/launch_options.h"
+#include "platform/hosts/window/start_failure.h"
 #include "platform/hosts/window/window.h"
+#include "platform/os/console.h"
 #include "platform/os/user_folders.h"
 
 namespace pc::window {
 
 int LaunchInWindow(int argc, const char* const* argv, const std::string& program_name,
                    const std::function<void(Machine&)>& program) {
+  os::UseStartersConsole();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const host::CommandLine line = host::ParseCommandLine(program_name, args);
   switch (line.action) {
@@ -21,7 +24,7 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
       std::cout << line.message;
       return 0;
     case host::CommandLine::Action::Error:
-      std::cerr << line.message << "\n";
+      SayStartFailure(program_name, line.message);
       return host::kUsageExitCode;
     case host::CommandLine::Action::Run:
       break;
@@ -30,17 +33,18 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
   std::error_code error;
   for (const auto& [name, folder] : {std::pair{"--dir", options.dir}, {"--out", options.out_dir}}) {
     if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-      std::cerr << program_name << ": option " << name << ": no folder " << folder.string() << " ("
-                << program_name << " --help tells the options)\n";
+      SayStartFailure(program_name, program_name + ": option " + name + ": no folder " +
+                                        folder.string() + " (" + program_name +
+                                        " --help tells the options)");
       return host::kUsageExitCode;
     }
   }
   std::filesystem::path dir = options.dir;
   if (dir.empty()) dir = host::GameFolder(os::ThisExecutable());
   if (dir.empty()) {
-    std::cerr << program_name
-              << ": the game's pictures were not found beside the program; it runs in the "
-                 "current folder (--dir names another)\n";
+    SayStartFailure(program_name, program_name +
+                                      ": the game's pictures were not found beside the program; "
+                                      "it runs in the current folder (--dir names another)");
     dir = ".";
   }
   WindowSettings settings;
