@@ -6,6 +6,7 @@
 
 #include "platform/machine/costs.h"
 #include "platform/machine/machine.h"
+#include "platform/os/file_open.h"
 
 namespace pc {
 namespace {
@@ -37,7 +38,7 @@ bool Files::Open(File& f, std::string_view name) {
   path = FindIgnoringCase(path);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;
-  f.handle.reset(std::fopen(path.string().c_str(), "rb"));
+  f.handle.reset(os::OpenToRead(path));
   return f.handle != nullptr;
 }
 

@@ -41,4 +41,17 @@ for script in "$out"/scripts/*.txt; do
     status=1
   fi
 done
+
+# Movies are the Linux build's: pcrun.exe says so in one line and writes nothing.
+mkdir -p "$out/movie"
+code=0
+(cd "$out/movie" && wine "$exe" aim --movie run.gif >stdout.txt 2>stderr.txt) || code=$?
+said=$(tr -d '\r' <"$out/movie/stderr.txt")
+if [ "$code" = 125 ] && [ "$(printf '%s\n' "$said" | wc -l)" = 1 ] &&
+  [[ $said == *"Linux only"* ]] && [ ! -e "$out/movie/run.gif" ]; then
+  echo "pcrun.exe --movie: exit code 125 and one line: $said"
+else
+  echo "pcrun.exe --movie: exit code $code, and said: $said" >&2
+  status=1
+fi
 exit $status

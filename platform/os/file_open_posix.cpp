@@ -1,0 +1,9 @@
+#include "platform/os/file_open.h"
+
+namespace pc::os {
+
+std::FILE* OpenToRead(const std::filesystem::path& file) {
+  return std::fopen(file.c_str(), "rb");
+}
+
+}  // namespace pc::os

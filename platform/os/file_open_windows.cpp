@@ -1,0 +1,9 @@
+#include "platform/os/file_open.h"
+
+namespace pc::os {
+
+std::FILE* OpenToRead(const std::filesystem::path& file) {
+  return _wfopen(file.c_str(), L"rb");
+}
+
+}  // namespace pc::os
