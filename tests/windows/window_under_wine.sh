@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # hunt.exe from the unpacked zip, in wine's window under Xvfb, as a player on Windows meets it: the
-# title, a click on NEW GAME, PrintScreen and F12 into the folder it was started
-# from, Escape, the menu's exit. Then this machine's pcrun replays the F12 record, and the record's
-# shot must be the PrintScreen picture to the byte. Last, a practice of one key in aim.exe, whose
-# tally reaches its standard output.
+# title, a click on NEW GAME, PrintScreen and F12 into the folder it was started from, and Alt+F4,
+# which Windows takes as the close button. Then this machine's pcrun replays the F12 record, and
+# the record's shot must be the PrintScreen picture to the byte. Last, a practice of one key in
+# aim.exe, whose tally reaches its standard output.
 # Usage: window_under_wine.sh UNPACKED_FOLDER PCRUN OUT_DIR
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -41,14 +41,7 @@ press Print
 settle
 press F12
 settle
-press Escape
-sleep 1
-press space
-sleep 1.5
-press e
-xdotool keydown F9
-sleep 2
-xdotool keyup F9
+press alt+F4
 ACTIONS
 drive hunt "$out/hunt"
 for file in hunt-001.png hunt-replay-001.txt; do

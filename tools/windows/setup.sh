@@ -114,8 +114,8 @@ run_windows_stage() {
   echo "-- pcrun.exe under wine against pcrun"
   "$ROOT/tests/windows/compare_pcrun.sh" "$ROOT/build/tools/pcrun" \
     "$ROOT/build-windows/tools/pcrun.exe" "$ROOT/build-windows/compare" || return 1
-  echo "-- the zip, unpacked into a folder whose name has a blank, played in wine's windows"
-  local zip unpacked="$ROOT/build-windows/unpacked here"
+  echo "-- the zip, unpacked into a folder named with a blank and a letter beyond ASCII, played in wine's windows"
+  local zip unpacked="$ROOT/build-windows/unpacked for Zoë"
   zip=$(make_windows_zip) || return 1
   rm -rf "$unpacked"
   mkdir -p "$unpacked"
