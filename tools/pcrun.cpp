@@ -2,7 +2,9 @@
 #include "aim/program.h"
 #include "hunt/program.h"
 #include "platform/hosts/headless/runner.h"
+#include "platform/os/console.h"
 
 int main(int argc, char** argv) {
+  pc::os::UseStartersConsole();
   return pc::headless::RunnerMain(argc, argv, {{"aim", aim::Main}, {"hunt", hunt::Main}});
 }
