@@ -14,8 +14,10 @@ mkdir -p "$out/hunt" "$out/aim" "$out/replay"
 
 drive() {
   local program=$1 dir=$2
-  # One X server a run, numbered apart from the native window tests' (100 and up).
-  SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -n $((5000 + $$ % 1000)) \
+  # One X server a run, numbered apart from the native window tests' (100 and up). Wine's first
+  # window on a display starts its desktop's services first: on a busy machine of two cores that
+  # takes more than the native programs' ten seconds.
+  SDL_AUDIODRIVER=dummy WINDOW_WAIT=60 timeout 180 xvfb-run -a -n $((5000 + $$ % 1000)) \
     -s '-screen 0 1600x1200x24' "$ROOT/tests/hosts/window/drive_window.sh" wine "$program" "$dir" \
     "$dir/actions.sh" "$unpacked/$program.exe" >"$dir/driver.log" 2>&1 || {
     echo "$program.exe in wine: the window could not be driven:" >&2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a program on the X display of xvfb-run and plays a list of actions on its window.
 # Usage: drive_window.sh PROGRAM NAME OUTDIR ACTIONS [PROGRAM ARGS...]; the window is the one
-# titled "ZUVMEKO – NAME".
+# titled "ZUVMEKO – NAME", waited for WINDOW_WAIT seconds (10 by default).
 # The actions file is sourced with these at hand: point X Y (the pointer to screen point X, Y of a
 # window at twice the screen's size), press KEYS..., settle, capture FILE, pointer FILE (the
 # pointer's place in the window). Writes stdout.txt, stderr.txt and exit.txt into OUTDIR.
@@ -12,7 +12,7 @@ cd "$out" || exit 91
 
 "$program" "$@" >stdout.txt 2>stderr.txt &
 pid=$!
-WID=$(timeout 10 xdotool search --sync --name "^ZUVMEKO .* $title" | head -n 1)
+WID=$(timeout "${WINDOW_WAIT:-10}" xdotool search --sync --name "^ZUVMEKO .* $title" | head -n 1)
 if [ -z "$WID" ]; then
   kill "$pid" 2>/dev/null
   echo "the window did not appear; the program said: $(cat stderr.txt)" >&2
