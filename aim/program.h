@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "aim/state.h"
-#include "platform/dos.h"
+#include "platform/machine/dos.h"
 
 namespace aim {
 

@@ -3,7 +3,7 @@
 
 #include "hunt/bitmap.h"
 #include "hunt/startup.h"
-#include "platform/headless/session.h"
+#include "platform/hosts/headless/session.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "hunt/program.h"
-#include "platform/headless/session.h"
+#include "platform/hosts/headless/session.h"
 
 namespace {
 
@@ -44,12 +44,12 @@ struct HeapWatch {
   bool heap_changed = false;
   int mouse_reports = 0;  // start-up's and one a credits visit
 
-  void Look(const pc::Machine& m, pc::Pause why, uint32_t ms) {
-    if (why == pc::Pause::DelayBegins && ms == 500) {
+  void Look(const pc::Machine& m, pc::YieldReason why, uint32_t ms) {
+    if (why == pc::YieldReason::DelayBegins && ms == 500) {
       if (!heap_at_menu) heap_at_menu = m.heap.Used();
       if (m.heap.Used() != *heap_at_menu) heap_changed = true;
     }
-    if (why == pc::Pause::DelayBegins && ms == 1000) ++mouse_reports;
+    if (why == pc::YieldReason::DelayBegins && ms == 1000) ++mouse_reports;
   }
 };
 
@@ -58,7 +58,7 @@ pc::headless::Options SoakOptions(HeapWatch& watch) {
   o.machine.program_name = "hunt";
   o.machine.dir = SOURCE_DIR "/game";
   o.limit_ms = kSoakMs + 3'600'000;
-  o.watch = [&watch](pc::Machine& m, pc::Pause why, uint32_t ms) { watch.Look(m, why, ms); };
+  o.watch = [&watch](pc::Machine& m, pc::YieldReason why, uint32_t ms) { watch.Look(m, why, ms); };
   return o;
 }
 

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/headless/null_backend.h"
-#include "platform/machine.h"
+#include "platform/hosts/headless/null_backend.h"
+#include "platform/machine/machine.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const childProcess = require('node:child_process');
-const support = require('../tests/web/support');
+const support = require('../tests/hosts/web/support');
 
 const SITE = path.resolve(__dirname, '../build-web/site');
 const FILES = {

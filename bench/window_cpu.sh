@@ -12,7 +12,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build}
 LOAD=$BUILD/bench/window_load
-FIXTURE=$BUILD/tests/window/window_fixture
+FIXTURE=$BUILD/tests/hosts/window/window_fixture
 for f in "$LOAD" "$FIXTURE"; do
   [ -x "$f" ] || { echo "build it first: $f is missing" >&2; exit 1; }
 done

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/headless/session.h"
+#include "platform/hosts/headless/session.h"
+#include "platform/parts/console.h"
 
 namespace {
 

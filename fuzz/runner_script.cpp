@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dos.h"
-#include "platform/headless/runner.h"
-#include "platform/headless/script.h"
-#include "platform/headless/session.h"
+#include "platform/hosts/headless/runner.h"
+#include "platform/hosts/headless/session.h"
+#include "platform/machine/dos.h"
+#include "platform/script/script.h"
 
 namespace {
 

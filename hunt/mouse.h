@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "hunt/panel.h"
-#include "platform/dos.h"
+#include "platform/machine/dos.h"
 
 namespace hunt {
 

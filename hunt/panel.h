@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/dos.h"
+#include "platform/machine/dos.h"
 
 namespace hunt {
 

@@ -11,7 +11,7 @@
 #include "hunt/panel.h"
 #include "hunt/startup.h"
 #include "hunt/state.h"
-#include "platform/dos.h"
+#include "platform/machine/dos.h"
 
 namespace hunt {
 

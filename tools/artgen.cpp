@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dos.h"
-#include "platform/frame.h"
-#include "platform/headless/session.h"
-#include "platform/whole_file.h"
+#include "platform/hosts/headless/session.h"
+#include "platform/machine/dos.h"
+#include "platform/machine/screen_picture.h"
+#include "platform/support/atomic_file.h"
 #include "tools/bitmap_file.h"
 
 namespace {
@@ -638,7 +638,8 @@ int main(int argc, char** argv) {
         ok = false;
       }
       if (!preview_dir.empty()) {
-        pc::WritePng(pc::ComposeFrame(artist.Host()), preview_dir / (std::string(p.name) + ".png"));
+        pc::WritePng(pc::ComposeScreenPicture(artist.Host()),
+                     preview_dir / (std::string(p.name) + ".png"));
       }
     }
   });

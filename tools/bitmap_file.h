@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/frame.h"
+#include "platform/machine/screen_picture.h"
 
 namespace tools {
 

@@ -73,11 +73,11 @@ build_web() {
 run_page_tests() {
   local npm_dir=$ROOT/build-web/npm
   mkdir -p "$npm_dir"
-  if ! cmp -s "$ROOT/tests/web/package-lock.json" "$npm_dir/package-lock.json" ||
+  if ! cmp -s "$ROOT/tests/hosts/web/package-lock.json" "$npm_dir/package-lock.json" ||
     [ ! -d "$npm_dir/node_modules/playwright-core" ]; then
-    cp "$ROOT/tests/web/package.json" "$ROOT/tests/web/package-lock.json" "$npm_dir/"
+    cp "$ROOT/tests/hosts/web/package.json" "$ROOT/tests/hosts/web/package-lock.json" "$npm_dir/"
     (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error) || return 1
   fi
   NODE_PATH=$npm_dir/node_modules PCRUN="$ROOT/build/tools/pcrun" \
-    node --test "$ROOT"/tests/web/*.test.js
+    node --test "$ROOT"/tests/hosts/web/*.test.js
 }

@@ -17,7 +17,7 @@
 
 #include "aim/program.h"
 #include "hunt/program.h"
-#include "platform/window/window.h"
+#include "platform/hosts/window/window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aim/program.h"
-#include "platform/headless/session.h"
+#include "platform/hosts/headless/session.h"
 
 namespace aim_test {
 namespace {

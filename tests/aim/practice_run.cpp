@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/script.h"
+#include "tests/helpers/script.h"
 
 namespace aim_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "aim/program.h"
-#include "platform/headless/session.h"
+#include "platform/hosts/headless/session.h"
 
 namespace aim_test {
 

@@ -57,7 +57,7 @@ check_window() {
   rm -rf "$elsewhere/window" && mkdir -p "$elsewhere/window"
   echo 'sleep 1.2; capture title-window.png; press e' >"$elsewhere/window/actions.sh"
   (cd "$elsewhere/window" && timeout 120 xvfb-run -a -n $((100 + $$ % 4000)) \
-    -s '-screen 0 1600x1200x24' "$source/tests/window/drive_window.sh" "$hunt" hunt \
+    -s '-screen 0 1600x1200x24' "$source/tests/hosts/window/drive_window.sh" "$hunt" hunt \
     "$elsewhere/window" actions.sh >driver.log 2>&1) ||
     fail "the window could not be driven: $(cat "$elsewhere/window/driver.log")"
   [ "$(cat "$elsewhere/window/exit.txt")" = 0 ] || fail "$hunt ended with $(cat "$elsewhere/window/exit.txt")"

@@ -115,7 +115,7 @@ TEST(CreditsHeap, AHundredVisitsTakeNoMoreThanOne) {
     for (int i = 0; i < visits; ++i) script += visit;
     most = 0;
     HuntRun run(script + std::string(kClose), {},
-                [&](pc::Pause, uint32_t, const hunt::GameState&, pc::Machine& m) {
+                [&](pc::YieldReason, uint32_t, const hunt::GameState&, pc::Machine& m) {
                   most = std::max(most, m.heap.Used());
                 });
     EXPECT_FALSE(run.limit_reached());

@@ -8,8 +8,8 @@
 
 #include "hunt/program.h"
 #include "hunt/startup.h"
-#include "platform/frame.h"
-#include "tests/support/script.h"
+#include "platform/machine/screen_picture.h"
+#include "tests/helpers/script.h"
 
 namespace hunt_test {
 namespace {
@@ -30,7 +30,7 @@ pc::headless::Options SessionOptions(const RunOptions& run) {
 HuntRun::HuntRun(std::string_view script, RunOptions options, Watch watch) {
   pc::headless::Options session_options = SessionOptions(options);
   if (watch) {
-    session_options.watch = [this, watch = std::move(watch)](pc::Machine& m, pc::Pause why,
+    session_options.watch = [this, watch = std::move(watch)](pc::Machine& m, pc::YieldReason why,
                                                              uint32_t ms) {
       if (game_ != nullptr) watch(why, ms, game_->state(), m);
     };

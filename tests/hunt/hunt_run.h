@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "hunt/state.h"
-#include "platform/dos.h"
-#include "platform/headless/session.h"
-#include "tests/support/pictures.h"
-#include "tests/support/scratch_dir.h"
+#include "platform/hosts/headless/session.h"
+#include "platform/machine/dos.h"
+#include "tests/helpers/pictures.h"
+#include "tests/helpers/scratch_dir.h"
 
 namespace hunt {
 class Game;
@@ -35,7 +35,7 @@ struct RunOptions {
 };
 
 // Called at every yield with the game as it stands then.
-using Watch = std::function<void(pc::Pause why, uint32_t ms, const hunt::GameState& state,
+using Watch = std::function<void(pc::YieldReason why, uint32_t ms, const hunt::GameState& state,
                                  pc::Machine& machine)>;
 
 class HuntRun {

@@ -52,8 +52,8 @@ TEST(Blast, GrowsOneStepACycleToFiftyAndEnds) {
   std::vector<int16_t> radii;
   bool hit = false;
   HuntRun run(ToHunt() + MouseShot(p.x + 20, p.y + 20, 1) + "wait 3000\n" + std::string(kClose), {},
-              [&](pc::Pause why, uint32_t, const hunt::GameState& s, pc::Machine&) {
-                if (why != pc::Pause::KeyWait) return;
+              [&](pc::YieldReason why, uint32_t, const hunt::GameState& s, pc::Machine&) {
+                if (why != pc::YieldReason::KeyWait) return;
                 if (s.HitCount == 1) hit = true;
                 if (hit && (radii.empty() || s.BlastActive == 1 || radii.back() != 0)) {
                   radii.push_back(s.BlastActive == 1 ? s.BlastRadius : 0);
@@ -178,9 +178,9 @@ TEST_P(TallyKeyTest, BecomesTheMenusFirstKey) {
   std::vector<uint32_t> delays;
   HuntRun run(
       ToHunt() + Press("esc") + "key " + GetParam().key + "\nwait 20000\n" + std::string(kClose),
-      {}, [&](pc::Pause why, uint32_t ms, const hunt::GameState& s, pc::Machine&) {
-        if (why == pc::Pause::KeyWait && !s.NumberText.empty()) tally_seen = true;
-        if (tally_seen && why == pc::Pause::DelayBegins) delays.push_back(ms);
+      {}, [&](pc::YieldReason why, uint32_t ms, const hunt::GameState& s, pc::Machine&) {
+        if (why == pc::YieldReason::KeyWait && !s.NumberText.empty()) tally_seen = true;
+        if (tally_seen && why == pc::YieldReason::DelayBegins) delays.push_back(ms);
       });
   ASSERT_FALSE(delays.empty());
   EXPECT_EQ(delays.front(), 500u);

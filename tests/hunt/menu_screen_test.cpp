@@ -76,8 +76,8 @@ struct EllipsePass {
 TEST(MenuEllipse, ShrinksAndGrowsInColoursDrawnOnGrowingPasses) {
   std::vector<EllipsePass> passes;
   HuntRun run(std::string(kToMenu) + "wait 88000\n" + std::string(kClose), PlainMenu(),
-              [&](pc::Pause why, uint32_t ms, const hunt::GameState& s, pc::Machine& m) {
-                if (why != pc::Pause::DelayBegins || ms != 500) return;
+              [&](pc::YieldReason why, uint32_t ms, const hunt::GameState& s, pc::Machine& m) {
+                if (why != pc::YieldReason::DelayBegins || ms != 500) return;
                 passes.push_back({s.TargetY, s.TargetVisible, s.EllipseColour,
                                   m.graph.state().fill_colour, m.video.Pixel(530, 60)});
               });
@@ -108,8 +108,8 @@ TEST(MenuEllipse, ShrinksAndGrowsInColoursDrawnOnGrowingPasses) {
 TEST(MenuEllipse, ColourOneIsDrawnAgain) {
   std::vector<int> seen(16, 0);
   HuntRun run(std::string(kToMenu) + "wait 400000\n" + std::string(kClose), PlainMenu(),
-              [&](pc::Pause why, uint32_t ms, const hunt::GameState& s, pc::Machine&) {
-                if (why == pc::Pause::DelayBegins && ms == 500) ++seen[s.EllipseColour & 15];
+              [&](pc::YieldReason why, uint32_t ms, const hunt::GameState& s, pc::Machine&) {
+                if (why == pc::YieldReason::DelayBegins && ms == 500) ++seen[s.EllipseColour & 15];
               });
   int others = 0;
   for (int c = 0; c < 16; ++c) {
@@ -121,8 +121,8 @@ TEST(MenuEllipse, ColourOneIsDrawnAgain) {
 TEST(MenuClosing, PaintsTheScreenBlackFromTheOutsideAndEndsWithZero) {
   std::vector<uint8_t> at_wait;
   HuntRun run(std::string(kToMenu) + "key e\n", {},
-              [&](pc::Pause why, uint32_t ms, const hunt::GameState&, pc::Machine& m) {
-                if (why == pc::Pause::DelayBegins && ms == 5000) {
+              [&](pc::YieldReason why, uint32_t ms, const hunt::GameState&, pc::Machine& m) {
+                if (why == pc::YieldReason::DelayBegins && ms == 5000) {
                   at_wait.assign(m.video.pixels.begin(), m.video.pixels.end());
                 }
               });

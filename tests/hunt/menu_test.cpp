@@ -20,8 +20,8 @@ Outcome AfterMenu(const std::string& script) {
   bool in_menu = false;
   std::vector<uint32_t> delays;
   HuntRun run(std::string(kToMenu) + script + "wait 20000\n" + std::string(kClose), {},
-              [&](pc::Pause why, uint32_t ms, const hunt::GameState&, pc::Machine&) {
-                if (why != pc::Pause::DelayBegins) return;
+              [&](pc::YieldReason why, uint32_t ms, const hunt::GameState&, pc::Machine&) {
+                if (why != pc::YieldReason::DelayBegins) return;
                 if (in_menu) delays.push_back(ms);
                 if (ms == 500) in_menu = true;
               });
@@ -60,8 +60,8 @@ TEST(MenuKeys, TheSequenceWaitsForEachKeyAndTheMenuStandsStill) {
   int passes_waiting = 0;
   bool in_menu = false;
   HuntRun run(std::string(kToMenu) + "key 0 6\nwait 5000\n" + std::string(kClose), {},
-              [&](pc::Pause why, uint32_t ms, const hunt::GameState&, pc::Machine&) {
-                if (why == pc::Pause::DelayBegins && ms == 500) {
+              [&](pc::YieldReason why, uint32_t ms, const hunt::GameState&, pc::Machine&) {
+                if (why == pc::YieldReason::DelayBegins && ms == 500) {
                   if (in_menu) ++passes_waiting;
                   in_menu = true;
                 }
@@ -125,8 +125,8 @@ TEST_P(HandOverTest, TheHuntFindsTheEllipsesValues) {
   std::optional<hunt::GameState> at_intro;
   bool in_menu = false;
   HuntRun run(script + "until keywait\n" + std::string(kClose), {},
-              [&](pc::Pause why, uint32_t ms, const hunt::GameState& state, pc::Machine&) {
-                if (why != pc::Pause::DelayBegins) return;
+              [&](pc::YieldReason why, uint32_t ms, const hunt::GameState& state, pc::Machine&) {
+                if (why != pc::YieldReason::DelayBegins) return;
                 if (ms == 500) in_menu = true;
                 if (in_menu && ms == 10 && !at_intro) at_intro = state;
               });

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/helpers/shell.h"
 #include "tests/hunt/hunt_run.h"
-#include "tests/support/shell.h"
 
 namespace hunt_test {
 namespace {
@@ -24,7 +24,7 @@ TEST_P(StartSecondTest, IsWrittenAndKept) {
   const SecondCase& c = GetParam();
   bool opened = false;
   HuntRun run("clock " + std::string(c.clock) + "\n" + std::string(kToMenu) + std::string(kClose),
-              {}, [&](pc::Pause, uint32_t, const hunt::GameState&, pc::Machine& m) {
+              {}, [&](pc::YieldReason, uint32_t, const hunt::GameState&, pc::Machine& m) {
                 opened = opened || m.graph.IsOpen();
               });
   EXPECT_EQ(run.exit_code(), 0);

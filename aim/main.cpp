@@ -1,7 +1,0 @@
-// The practice program in a window.
-#include "aim/program.h"
-#include "platform/window/launcher.h"
-
-int main(int argc, char** argv) {
-  return pc::window::LaunchInWindow(argc, argv, "aim", aim::Main);
-}

@@ -1,0 +1,25 @@
+// The whole screen and single pixels.
+#include "platform/graph/graph.h"
+#include "platform/graph/raster.h"
+#include "platform/machine/machine.h"
+
+namespace pc {
+
+void Graph::ClearDevice() {
+  int64_t ns = cost::kCall;
+  if (open_) {
+    m_.video.pixels.fill(0);
+    state_.cp_x = 0;
+    state_.cp_y = 0;
+    ns += int64_t{kScreenWidth} * kScreenHeight * cost::kSpanPixel;
+  }
+  m_.Spend(ns);
+}
+
+// Drawn in its own colour whatever the write mode.
+void Graph::PutPixel(int16_t x, int16_t y, uint16_t colour) {
+  if (open_ && raster::Canvas::OnScreen(x, y)) m_.video.SetPixel(x, y, colour & 15);
+  ChargeCall(cost::kCall + cost::kPutPixel);
+}
+
+}  // namespace pc

@@ -1,0 +1,109 @@
+#include "platform/hosts/common/launch_options.h"
+
+#include <charconv>
+#include <optional>
+
+namespace pc::host {
+namespace {
+
+std::string Usage(std::string_view program) {
+  const std::string p(program);
+  return "Usage: " + p +
+         " [options]\n"
+         "Runs " +
+         p +
+         " in a window on the simulated PC.\n"
+         "\n"
+         "Options:\n"
+         "  --dir DIR        the program's current directory (default: the game's pictures)\n"
+         "  --out DIR        where screenshots and replay records go (default: the current\n"
+         "                   directory)\n"
+         "  --fullscreen     start full screen\n"
+         "  --scale N        the window's size: N times 640x480 (1-8)\n"
+         "  --mute           start with the sound off\n"
+         "  --volume N       the sound's volume, 0-100 (default 100)\n"
+         "  --help           this text\n"
+         "  --version        the version\n"
+         "\n"
+         "Keys of the window (the program never sees them):\n"
+         "  F8 or Pause      pause and go on: the clock and the sound stop\n"
+         "  F9, held         fast forward: the clock runs as fast as it can, without sound\n"
+         "  F10              sound off and on\n"
+         "  Alt+Enter        full screen and back\n"
+         "  PrintScreen      save the screen as " +
+         p +
+         "-NNN.png\n"
+         "  F12              save the input so far as " +
+         p +
+         "-replay-NNN.txt, a pcrun script\n"
+         "                   that repeats the run and its screenshots\n";
+}
+
+std::optional<int> WholeNumberIn(std::string_view text, int low, int high) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::string_view program, std::span<const std::string> args) {
+  CommandLine line;
+  const std::string p(program);
+  const auto fail = [&](const std::string& message) {
+    line.action = CommandLine::Action::Error;
+    line.message = p + ": " + message + " (" + p + " --help tells the options)";
+    return line;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (const size_t eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    const bool takes_value =
+        name == "--dir" || name == "--out" || name == "--scale" || name == "--volume";
+    if (takes_value && !value) {
+      if (i + 1 >= args.size()) return fail("option " + name + " needs a value");
+      value = args[++i];
+    } else if (!takes_value && value) {
+      return fail("option " + name + " takes no value");
+    }
+    if (name == "--help" || name == "-h") {
+      line.action = CommandLine::Action::Help;
+      line.message = Usage(program);
+      return line;
+    }
+    if (name == "--version") {
+      line.action = CommandLine::Action::Version;
+      line.message = p + " (ZUVMEKO) " ZUVMEKO_VERSION "\n";
+      return line;
+    }
+    if (name == "--fullscreen") {
+      line.options.fullscreen = true;
+    } else if (name == "--mute") {
+      line.options.mute = true;
+    } else if (name == "--dir" || name == "--out") {
+      if (value->empty()) return fail("option " + name + " needs a folder");
+      (name == "--dir" ? line.options.dir : line.options.out_dir) = *value;
+    } else if (name == "--scale") {
+      const auto scale = WholeNumberIn(*value, 1, 8);
+      if (!scale) return fail("option --scale takes a number from 1 to 8, not '" + *value + "'");
+      line.options.scale = *scale;
+    } else if (name == "--volume") {
+      const auto volume = WholeNumberIn(*value, 0, 100);
+      if (!volume)
+        return fail("option --volume takes a number from 0 to 100, not '" + *value + "'");
+      line.options.volume = *volume;
+    } else {
+      return fail("unknown option '" + args[i] + "'");
+    }
+  }
+  return line;
+}
+
+}  // namespace pc::host

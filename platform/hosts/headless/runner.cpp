@@ -1,0 +1,250 @@
+#include "platform/hosts/headless/runner.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "platform/hosts/headless/session.h"
+#include "platform/hosts/movie/recording.h"
+#include "platform/script/script.h"
+
+namespace pc::headless {
+namespace {
+
+constexpr int kUsageError = 2;
+// A file pcrun was asked to write could not be written (124 is the limit's).
+constexpr int kOutputError = 125;
+// The session counts the limit in nanoseconds of a 64-bit clock.
+constexpr int64_t kLongestLimitMs = INT64_MAX / 1'000'000;
+
+std::string Usage(const Programs& programs) {
+  std::string names;
+  for (const auto& [name, program] : programs) names += (names.empty() ? "" : " | ") + name;
+  return "Usage: pcrun PROGRAM [options]\n"
+         "Runs PROGRAM (" +
+         names +
+         ") on the simulated PC without a window. Its console output\n"
+         "goes to standard output and pcrun ends with its exit code. Time is emulated only, so\n"
+         "every run repeats exactly.\n"
+         "\n"
+         "Options:\n"
+         "  --dir DIR          the program's current directory (default: the current one)\n"
+         "  --script FILE      input and screenshots from a script; - reads standard input\n"
+         "  --clock HH:MM:SS.CC  time of day at start (default 12:00:30.00)\n"
+         "  --no-mouse         no mouse driver is installed\n"
+         "  --no-display       the graphics mode cannot be opened\n"
+         "  --heap BYTES       heap capacity (default 409600)\n"
+         "  --tones FILE       write the speaker's record: a line \"MS HZ\" a change, MS the\n"
+         "                     emulated time in ms, HZ 0 for silence\n"
+         "  --limit MS         stop after MS ms of emulated time, exit code 124 (default 600000)\n"
+         "  --movie FILE       write the run as a movie, its kind by FILE's ending: .gif (each\n"
+         "                     change of the screen at its time, in steps of 2/100 s),\n"
+         "                     .webm (VP9 lossless, Opus sound) or .mp4 (H.264, AAC sound), the\n"
+         "                     last two at 30 frames a second with the speaker's sound\n"
+         "  --wav FILE         write the speaker's sound as a 16-bit mono WAV file at 48 kHz\n"
+         "  --help             this text\n"
+         "  --version          the version\n"
+         "\n"
+         "Script: one command a line, each run after the one before it has completed;\n"
+         "blank lines are skipped and a word starting with # begins a comment.\n"
+         "  wait MS            let the program run MS ms of emulated time (decimals allowed,\n"
+         "                     to the nanosecond: wait 12.345678)\n"
+         "  until delay MS     run until the program begins a Delay of exactly MS ms; the next\n"
+         "                     line acts at the start of that wait\n"
+         "  until keywait      run until the program looks for a key and finds none waiting\n"
+         "  key NAME...        put keys into the keyboard buffer: a single character stands for\n"
+         "                     itself (UTF-8 letters are taken in code page 437); names esc\n"
+         "                     enter space backspace tab up down left right home end pgup pgdn\n"
+         "                     ins del f1..f10 alt+a..alt+z; #77 puts the code 77 (#35 is #)\n"
+         "  type TEXT          put the characters of the rest of the line, after one blank\n"
+         "  mouse X Y          move the pointer to screen point X, Y (kept in the driver's range)\n"
+         "  buttons B          hold mouse buttons: 0 none, 1 left, 2 right, 3 both\n"
+         "  shot FILE          write the screen as it shows now as an 8-bit indexed PNG: pixel\n"
+         "                     values are the colour numbers 0-15, the palette what they show\n"
+         "                     (FILE, like --tones, is relative to where pcrun runs)\n"
+         "  close              close the display, as a window's close button: the program ends\n"
+         "                     with exit code 0\n"
+         "  clock HH:MM:SS.CC  only as the first command: the time of day at start\n"
+         "After the last line the program runs on until it ends or reaches the limit.\n"
+         "A bad option or script line is refused before the run, with exit code 2; a file\n"
+         "that cannot be written (--tones, --movie, --wav) makes the exit code 125.\n";
+}
+
+template <typename T>
+std::optional<T> WholeNumber(std::string_view s) {
+  T value{};
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> ReadAll(const std::string& file) {
+  if (file == "-") {
+    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Milliseconds as a whole number where they are whole, else with the decimals they need.
+std::string Milliseconds(int64_t ns) {
+  std::string text = std::to_string(ns / 1'000'000);
+  const int64_t fraction = ns % 1'000'000;
+  if (fraction != 0) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%06lld", static_cast<long long>(fraction));
+    std::string decimals = digits;
+    while (decimals.back() == '0') decimals.pop_back();
+    text += "." + decimals;
+  }
+  return text;
+}
+
+int UsageError(const std::string& message) {
+  std::cerr << "pcrun: " << message << "\n(pcrun --help tells the usage)\n";
+  return kUsageError;
+}
+
+}  // namespace
+
+std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
+                                       const Programs& programs, std::string& error) {
+  const auto fail = [&](const std::string& message) -> std::optional<RunRequest> {
+    error = message;
+    return std::nullopt;
+  };
+  if (args.empty()) return fail("no program given");
+  if (!programs.contains(args[0])) return fail("unknown program " + args[0]);
+
+  RunRequest request;
+  request.program = args[0];
+  Options& options = request.options;
+  options.machine.program_name = args[0];
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    if (a == "--no-mouse") {
+      options.machine.mouse_present = false;
+    } else if (a == "--no-display") {
+      options.display = false;
+    } else if (a == "--dir" || a == "--script" || a == "--clock" || a == "--heap" ||
+               a == "--tones" || a == "--limit" || a == "--movie" || a == "--wav") {
+      const std::optional<std::string> v = value();
+      if (!v) return fail(a + " needs a value");
+      if (a == "--dir") {
+        options.machine.dir = *v;
+      } else if (a == "--script") {
+        request.script_file = *v;
+      } else if (a == "--tones") {
+        request.tones_file = *v;
+      } else if (a == "--movie") {
+        request.movie_file = *v;
+      } else if (a == "--wav") {
+        request.wav_file = *v;
+      } else if (a == "--clock") {
+        const std::optional<TimeOfDay> t = ParseClock(*v);
+        if (!t) return fail("--clock: not a time of day HH:MM:SS.CC: " + *v);
+        options.machine.start_time = *t;
+      } else if (a == "--heap") {
+        const auto bytes = WholeNumber<size_t>(*v);
+        if (!bytes || *bytes > (size_t{64} << 20)) {
+          return fail("--heap: not a number of bytes up to 64 MB: " + *v);
+        }
+        options.machine.heap_bytes = *bytes;
+      } else {
+        const auto ms = WholeNumber<int64_t>(*v);
+        if (!ms || *ms <= 0 || *ms > kLongestLimitMs) {
+          return fail("--limit: not a positive number of ms up to " +
+                      std::to_string(kLongestLimitMs) + ": " + *v);
+        }
+        options.limit_ms = *ms;
+      }
+    } else {
+      return fail("unknown option " + a);
+    }
+  }
+  return request;
+}
+
+int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") {
+      std::cout << Usage(programs);
+      return 0;
+    }
+    if (a == "--version") {
+      std::cout << "pcrun (ZUVMEKO) " ZUVMEKO_VERSION "\n";
+      return 0;
+    }
+  }
+  std::string error;
+  std::optional<RunRequest> request = ParseRunArgs(args, programs, error);
+  if (!request) return UsageError(error);
+  Options& options = request->options;
+  options.machine.console_out = &std::cout;
+  const std::string& script_file = request->script_file;
+  const std::string& tones_file = request->tones_file;
+
+  Script script;
+  if (!script_file.empty()) {
+    const std::optional<std::string> text = ReadAll(script_file);
+    if (!text) return UsageError("cannot read the script " + script_file);
+    std::optional<Script> parsed = ParseScript(*text, error);
+    if (!parsed) {
+      std::cerr << "pcrun: " << (script_file == "-" ? "standard input" : script_file) << ": "
+                << error << "\n";
+      return kUsageError;
+    }
+    script = std::move(*parsed);
+  }
+
+  // The recordings are opened before the run, so that a file that cannot be made stops it at once.
+  std::vector<std::unique_ptr<movie::Recording>> recordings;
+  if (!request->movie_file.empty() &&
+      !recordings.emplace_back(movie::OpenMovie(request->movie_file, error))) {
+    std::cerr << "pcrun: --movie: " << error << "\n";
+    return kOutputError;
+  }
+  if (!request->wav_file.empty() &&
+      !recordings.emplace_back(movie::OpenWav(request->wav_file, error))) {
+    std::cerr << "pcrun: --wav: " << error << "\n";
+    return kOutputError;
+  }
+  for (const auto& recording : recordings) options.recordings.push_back(recording.get());
+
+  Session session(std::move(options), std::move(script));
+  int code = session.Run(programs.at(request->program));
+  std::cout.flush();
+  if (!tones_file.empty()) {
+    std::ofstream tones(tones_file);
+    for (const ToneChange& change : session.machine().speaker.Record()) {
+      tones << Milliseconds(change.at_ns) << ' ' << change.hz << '\n';
+    }
+    if (!tones) {
+      std::cerr << "pcrun: cannot write " << tones_file << "\n";
+      code = kOutputError;
+    }
+  }
+  const Machine& machine = session.machine();
+  for (const auto& recording : recordings) {
+    if (!recording->Finish(machine, machine.clock.Now(), error)) {
+      std::cerr << "pcrun: " << error << "\n";
+      code = kOutputError;
+    }
+  }
+  return code;
+}
+
+}  // namespace pc::headless

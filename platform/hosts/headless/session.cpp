@@ -1,0 +1,65 @@
+#include "platform/hosts/headless/session.h"
+
+#include <iostream>
+
+#include "platform/machine/screen_picture.h"
+
+namespace pc::headless {
+namespace {
+
+MachineConfig ConfigFor(const Options& options, const std::optional<TimeOfDay>& clock) {
+  MachineConfig config = options.machine;
+  if (clock) config.start_time = *clock;
+  config.record_tones = true;
+  return config;
+}
+
+}  // namespace
+
+Session::Session(Options options, Script script)
+    : options_(std::move(options)),
+      clock_(script.clock),
+      player_(std::move(script),
+              [this](const Command& shot, const Machine& m) { WriteShot(shot, m); }) {
+  machine_ = std::make_unique<Machine>(ConfigFor(options_, clock_), *this);
+}
+
+void Session::WriteShot(const Command& shot, const Machine& m) const {
+  std::filesystem::path file = shot.file;
+  if (file.is_relative()) file = options_.shot_dir / file;
+  if (!WritePng(ComposeScreenPicture(m), file)) {
+    std::cerr << "pcrun: line " << shot.line << ": cannot write " << file.string() << "\n";
+  }
+}
+
+int Session::Run(const std::function<void(Machine&)>& program) {
+  return machine_->Run(program);
+}
+
+void Session::Yield(Machine& m, YieldReason why, uint32_t ms) {
+  if (options_.watch) options_.watch(m, why, ms);
+  const int64_t now = m.clock.Now();
+  for (movie::Recording* recording : options_.recordings) recording->Yield(m, now);
+  if (now >= options_.limit_ms * 1'000'000) {
+    if (!limit_reached_) {
+      std::cerr << "pcrun: stopped at the limit of " << options_.limit_ms
+                << " ms of emulated time\n";
+      limit_reached_ = true;
+    }
+    EndProgramFromHost(124);
+    return;
+  }
+  // As a window's close button: the program ends with 0.
+  if (player_.Play(m, why, ms)) EndProgramFromHost(0);
+}
+
+bool Session::OpenDisplay(Machine&) {
+  return options_.display;
+}
+
+// The speaker keeps the record itself; the recordings make the sound.
+void Session::ToneChanged(int64_t at_ns, uint16_t hz) {
+  for (movie::Recording* recording : options_.recordings) recording->Tone(at_ns, hz);
+}
+
+}  // namespace pc::headless

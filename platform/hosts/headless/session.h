@@ -1,0 +1,57 @@
+// A headless run: a machine on a backend that never sleeps and takes its input from a script, so
+// that emulated time is the only time and every run is exactly repeatable. Tests and pcrun make a
+// Session, run a program on it and then look at the machine.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/hosts/movie/recording.h"
+#include "platform/machine/backend.h"
+#include "platform/machine/machine.h"
+#include "platform/script/script.h"
+#include "platform/script/script_player.h"
+
+namespace pc::headless {
+
+struct Options {
+  MachineConfig machine;                 // its start_time is overridden by a script's clock line
+  bool display = true;                   // false: the graphics mode cannot be opened
+  int64_t limit_ms = 600'000;            // the run stops here with exit code 124
+  std::filesystem::path shot_dir = ".";  // where relative shot files are written
+  std::vector<movie::Recording*> recordings;  // fed at every yield and tone; owned by the caller
+  // Looks at the machine at every yield, before the script takes its turn.
+  std::function<void(Machine&, YieldReason, uint32_t)> watch;
+};
+
+class Session final : public Backend {
+ public:
+  Session(Options options, Script script);
+
+  // Runs the program to its end, the script's end or the limit, and gives the exit code (124 at
+  // the limit, with a line on standard error).
+  int Run(const std::function<void(Machine&)>& program);
+
+  Machine& machine() { return *machine_; }
+  bool LimitReached() const { return limit_reached_; }
+
+  void Yield(Machine& machine, YieldReason why, uint32_t ms) override;
+  bool OpenDisplay(Machine& machine) override;
+  void ToneChanged(int64_t at_ns, uint16_t hz) override;
+
+ private:
+  void WriteShot(const Command& shot, const Machine& m) const;
+
+  Options options_;
+  std::optional<TimeOfDay> clock_;
+  ScriptPlayer player_;
+  bool limit_reached_ = false;
+  std::unique_ptr<Machine> machine_;
+};
+
+}  // namespace pc::headless

@@ -1,0 +1,30 @@
+// Picks the movie writer by the file's ending. The build says which writers it has: giflib and
+// FFmpeg's libraries are optional, and without them pcrun still runs, saying what it cannot write.
+#include <algorithm>
+#include <cctype>
+
+#include "platform/hosts/movie/writers.h"
+
+namespace pc::movie {
+
+bool MoviesBuiltIn() {
+  return MOVIE_GIF && MOVIE_AV;
+}
+
+std::unique_ptr<Recording> OpenMovie(const std::filesystem::path& file, std::string& error) {
+  std::string ending = file.extension().string();
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (ending == ".gif") {
+    if constexpr (MOVIE_GIF) return OpenGifMovie(file, error);
+    error = "this pcrun was built without giflib: it writes no GIF movies";
+  } else if (ending == ".webm" || ending == ".mp4") {
+    if constexpr (MOVIE_AV) return OpenAvMovie(file, ending == ".webm", error);
+    error = "this pcrun was built without FFmpeg's libraries: it writes no WebM or MP4 movies";
+  } else {
+    error = "a movie's file ends in .gif, .webm or .mp4: " + file.string();
+  }
+  return nullptr;
+}
+
+}  // namespace pc::movie

@@ -1,0 +1,297 @@
+#include "platform/hosts/web/web_backend.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/hosts/common/host_clock.h"
+#include "platform/hosts/common/mouse_arrow.h"
+#include "platform/hosts/web/page_host.h"
+#include "platform/hosts/web/page_keys.h"
+#include "platform/machine/screen_picture.h"
+
+namespace pc::web {
+namespace {
+
+// As in the window: the machine may run this far ahead of the host before the page sleeps.
+constexpr int64_t kSlackNs = 8'000'000;
+constexpr int64_t kQuietSlackNs = 24'000'000;
+// The page's input is taken at most this often while the program runs without sleeping.
+constexpr int64_t kPumpIntervalNs = 4'000'000;
+// A program that never sleeps (a host too slow for it) still gives the browser a turn this often.
+constexpr int64_t kTurnIntervalNs = 16'000'000;
+constexpr int64_t kFrameIntervalNs = 16'666'667;
+// A program polling the keyboard yields every few tens of microseconds, and each look at the host
+// clock is a call out to JavaScript: the host takes its turn once in this much emulated time. A
+// Delay's yields and the Ticks of work are a millisecond apart, so each of them still does.
+constexpr int64_t kLookIntervalNs = 500'000;
+
+}  // namespace
+
+WebBackend::WebBackend(std::string program_name, TimeOfDay start,
+                       std::optional<headless::Script> replay)
+    : name_(std::move(program_name)), pacer_(host::HostNow()), recorder_(start) {
+  if (replay) {
+    player_.emplace(
+        std::move(*replay),
+        [this](const headless::Command& shot, const Machine& m) { WriteShot(shot, m); },
+        [this](int64_t at_ns, const InputEvent& event) { recorder_.Input(at_ns, event); });
+  }
+  last_turn_ns_ = host::HostNow();
+}
+
+bool WebBackend::OpenDisplay(Machine&) {
+  return true;
+}
+
+void WebBackend::ToneChanged(int64_t at_ns, uint16_t hz) {
+  page_tone(static_cast<double>(pacer_.HostTimeOf(at_ns) - host::HostNow()) / 1e6, hz);
+}
+
+void WebBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
+  if (!begun_) {
+    begun_ = true;
+    recorder_.Begin(machine.clock.Now());
+  }
+  if (why != YieldReason::Delaying) ran_ = true;
+  if (why == YieldReason::DelayBegins)
+    delay_end_ns_ = machine.clock.Now() + int64_t{ms} * 1'000'000;
+  if (machine.clock.Now() - looked_ns_ >= kLookIntervalNs) {
+    looked_ns_ = machine.clock.Now();
+    if (!TakeTurn(machine, why)) return;
+  }
+  if (player_) {
+    if (player_->Play(machine, why, ms)) EndProgramFromHost(0);
+    if (player_->Done()) player_.reset();
+    queue_.clear();  // the player's own input waits until the replay has ended
+    return;
+  }
+  // Input goes in at yields where the machine takes it, never twice on one emulated moment, so a
+  // replay that posts it at the first yield at or after that moment hands it over at the same one.
+  if (why != YieldReason::Tick && machine.clock.Now() > last_post_ns_) PostQueued(machine);
+}
+
+// The host's side of a yield: the page's input, a frame when one is due, and a sleep while the
+// machine is ahead. False when the run is ending.
+bool WebBackend::TakeTurn(Machine& machine, YieldReason why) {
+  // A Delay changes nothing on the screen: it runs through at once and is slept off in one piece
+  // at its end, rather than waking the page every few milliseconds.
+  const bool in_delay = why == YieldReason::Delaying && machine.clock.Now() < delay_end_ns_;
+  const int64_t now = host::HostNow();
+  if (now >= next_pump_ns_) {
+    next_pump_ns_ = now + kPumpIntervalNs;
+    Pump(&machine);
+  }
+  if (Ending()) return false;
+  PresentIfDue(machine, now, false);
+  if (!in_delay && pacer_.Lead(machine.clock.Now(), now) > Slack(why)) {
+    SleepOffLead(machine, why != YieldReason::Tick && !player_);
+  } else if (now - last_turn_ns_ > kTurnIntervalNs) {
+    Sleep(0, false);
+    Pump(&machine);
+  }
+  return !Ending();
+}
+
+// How far the machine may run ahead before the page sleeps. A program waiting for a key on a screen
+// that does not change may run further, so the page wakes less often; only its next tone can come
+// that much later, as input ends a sleep at once.
+int64_t WebBackend::Slack(YieldReason why) const {
+  return why == YieldReason::KeyWait && quiet_ ? kQuietSlackNs : kSlackNs;
+}
+
+// An opened replay or a restart ends the run at the next yield; a clean-up that waits while the
+// program is already ending runs on.
+bool WebBackend::Ending() const {
+  if (!next_replay_) return false;
+  EndProgramFromHost(0);
+  return true;
+}
+
+void WebBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
+  for (;;) {
+    const int64_t now = host::HostNow();
+    const int64_t lead = pacer_.Lead(machine.clock.Now(), now);
+    if (lead <= 0 || (wake_on_input && InputWaiting()) || next_replay_) break;
+    PresentIfDue(machine, now, false);
+    // While the program sleeps its screen stays as it is: only a picture not yet looked at (its
+    // frame was not due, or the page was still drawing the last) needs a wake-up at the next one.
+    const int64_t slice = ran_ ? std::clamp<int64_t>(next_frame_ns_ - now, 1'000'000, lead) : lead;
+    Sleep(static_cast<double>(slice) / 1e6, wake_on_input);
+    Pump(&machine);
+  }
+  next_pump_ns_ = host::HostNow() + kPumpIntervalNs;
+}
+
+void WebBackend::Sleep(double ms, bool wake_on_input) {
+  page_sleep(ms, wake_on_input ? 1 : 0);
+  last_turn_ns_ = host::HostNow();
+}
+
+// Takes everything the page has queued. Without a machine (the program has ended) only the page's
+// own requests count.
+void WebBackend::Pump(Machine* machine) {
+  int32_t numbers[4] = {};
+  for (;;) {
+    const auto kind = static_cast<PageEvent>(page_take_event(numbers));
+    if (kind == PageEvent::None) return;
+    std::string text(static_cast<size_t>(numbers[3]) + 1, '\0');
+    if (numbers[3] > 0) page_event_text(text.data(), static_cast<int32_t>(text.size()));
+    text.resize(static_cast<size_t>(numbers[3]));
+    switch (kind) {
+      case PageEvent::KeyDown:
+        if (machine != nullptr) HandleKey(text, numbers[0]);
+        break;
+      case PageEvent::PointerMove:
+        if (machine != nullptr) HandlePointer(numbers[0], numbers[1]);
+        break;
+      case PageEvent::Buttons:
+        if (machine != nullptr) HandleButtons(static_cast<uint16_t>(numbers[0] & 3));
+        break;
+      case PageEvent::Area:
+        Layout(numbers[0], numbers[1]);
+        break;
+      case PageEvent::Screenshot:
+        if (machine != nullptr) WriteScreenshot(*machine);
+        break;
+      case PageEvent::SaveReplay:
+        WriteReplay();
+        break;
+      case PageEvent::OpenReplay:
+        OpenReplay(text);
+        break;
+      case PageEvent::Restart:
+        restart_ = true;
+        break;
+      case PageEvent::None:
+        return;
+    }
+  }
+}
+
+void WebBackend::HandleKey(const std::string& text, int32_t modifiers) {
+  const size_t split = text.find('\n');
+  if (split == std::string::npos) return;
+  const std::string_view all(text);
+  for (uint8_t code : KeyCodes(all.substr(0, split), all.substr(split + 1), modifiers)) {
+    Queue({InputEvent::Kind::Key, code});
+  }
+}
+
+void WebBackend::HandlePointer(int x, int y) {
+  const host::ScreenPoint p = host::ToScreen(picture_, x, y);
+  if (p.x == queued_x_ && p.y == queued_y_) return;
+  queued_x_ = p.x;
+  queued_y_ = p.y;
+  InputEvent e{InputEvent::Kind::MouseMove};
+  e.x = p.x;
+  e.y = p.y;
+  Queue(e);
+}
+
+// The page tells which buttons it holds; the click latch is told what went down and up.
+void WebBackend::HandleButtons(uint16_t held) {
+  clicks_.Press(static_cast<uint16_t>(held & ~buttons_));
+  clicks_.Release(static_cast<uint16_t>(buttons_ & ~held));
+  buttons_ = held;
+  buttons_changed_ = true;
+}
+
+void WebBackend::Queue(const InputEvent& event) {
+  queue_.push_back(event);
+}
+
+// The queued keys and moves, then the buttons as the click latch lets them go.
+void WebBackend::PostQueued(Machine& machine) {
+  const int64_t now = machine.clock.Now();
+  const auto post = [&](const InputEvent& event) {
+    machine.Post(event);
+    recorder_.Input(now, event);
+    last_post_ns_ = now;
+  };
+  for (const InputEvent& e : queue_) post(e);
+  queue_.clear();
+  buttons_changed_ = false;
+  if (const auto buttons = clicks_.Next(machine.mouse.Reads())) {
+    InputEvent e{InputEvent::Kind::MouseButtons};
+    e.buttons = *buttons;
+    post(e);
+  }
+}
+
+// A change of the buttons wakes the program once: a release the latch holds back until the
+// program reads the mouse, which some never do, must not keep it awake.
+bool WebBackend::InputWaiting() const {
+  return !queue_.empty() || buttons_changed_;
+}
+
+void WebBackend::PresentIfDue(const Machine& machine, int64_t now, bool force) {
+  if (!force && (now < next_frame_ns_ || page_frame_wanted() == 0)) return;
+  next_frame_ns_ = std::max(next_frame_ns_ + kFrameIntervalNs, now);
+  ran_ = false;
+  const bool changed = watch_.Changed(machine);
+  quiet_ = !changed;
+  if (changed || force) Present(machine);
+}
+
+void WebBackend::Present(const Machine& machine) {
+  const ScreenPicture frame = ComposeScreenPicture(machine);
+  if (frame.width <= 0 || frame.height <= 0) return;
+  // Canvas pixels are R, G, B, A bytes: on a little-endian machine the word 0xAABBGGRR.
+  std::array<uint32_t, 16> colours{};
+  for (size_t i = 0; i < colours.size(); ++i) {
+    const Rgb8 c = frame.colours[i];
+    colours[i] = 0xFF000000u | (uint32_t{c.b} << 16) | (uint32_t{c.g} << 8) | c.r;
+  }
+  rgba_.resize(frame.index.size());
+  for (size_t i = 0; i < frame.index.size(); ++i) rgba_[i] = colours[frame.index[i] & 15];
+  // The arrow is black and white, the same in either byte order.
+  if (watch_.ArrowShown() && frame.height == kScreenHeight) {
+    host::DrawArrow(rgba_, frame.width, frame.height, machine.mouse.X(), machine.mouse.Y());
+  }
+  page_present(reinterpret_cast<const uint8_t*>(rgba_.data()), frame.width, frame.height);
+}
+
+void WebBackend::Layout(int area_w, int area_h) {
+  picture_ = host::PictureRect(area_w, area_h);
+  page_place_picture(picture_.x, picture_.y, picture_.w, picture_.h);
+}
+
+void WebBackend::WriteScreenshot(const Machine& machine) {
+  const std::string name = name_ + "-" + std::to_string(++downloads_) + ".png";
+  const std::string png = EncodePng(ComposeScreenPicture(machine));
+  page_download(png.data(), static_cast<int32_t>(png.size()), name.c_str(), "image/png");
+  recorder_.Screenshot(machine.clock.Now(), name);
+}
+
+void WebBackend::WriteShot(const headless::Command& shot, const Machine& machine) {
+  const std::string name = std::filesystem::path(shot.file).filename().string();
+  const std::string png = EncodePng(ComposeScreenPicture(machine));
+  page_download(png.data(), static_cast<int32_t>(png.size()), name.c_str(), "image/png");
+}
+
+void WebBackend::WriteReplay() {
+  const std::string name = name_ + "-replay-" + std::to_string(++downloads_) + ".txt";
+  const std::string script = recorder_.Script();
+  page_download(script.data(), static_cast<int32_t>(script.size()), name.c_str(), "text/plain");
+}
+
+void WebBackend::OpenReplay(const std::string& text) {
+  std::string error;
+  std::optional<headless::Script> script = headless::ParseScript(text, error);
+  if (!script) {
+    page_notice(("This replay cannot be played: " + error).c_str(), 0);
+    return;
+  }
+  next_replay_ = std::move(script);
+}
+
+std::optional<headless::Script> WebBackend::AwaitRestart(const Machine& machine) {
+  Present(machine);
+  while (!restart_ && !next_replay_) {
+    page_sleep(1e9, 1);
+    Pump(nullptr);
+  }
+  return TakeReplay();
+}
+
+}  // namespace pc::web

@@ -1,0 +1,91 @@
+// The browser backend: the screen on a canvas, keys and the pointer from the page, the speaker
+// through Web Audio, paced in real time. As in the window, everything happens inside Yield: the
+// page's queued input is taken, a frame is handed over when the page can show one, and while the
+// emulated clock is ahead the program's stack is put aside and the browser gets its turn
+// (Asyncify), so the page stays responsive without threads.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/hosts/common/click_latch.h"
+#include "platform/hosts/common/pacer.h"
+#include "platform/hosts/common/picture_layout.h"
+#include "platform/hosts/common/screen_watch.h"
+#include "platform/machine/backend.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/types.h"
+#include "platform/script/replay_recorder.h"
+#include "platform/script/script.h"
+#include "platform/script/script_player.h"
+
+namespace pc::web {
+
+class WebBackend final : public Backend {
+ public:
+  // `replay`: a script to play as the run's input; the player's own input counts after its end.
+  WebBackend(std::string program_name, TimeOfDay start, std::optional<headless::Script> replay);
+
+  void Yield(Machine& machine, YieldReason why, uint32_t ms) override;
+  bool OpenDisplay(Machine& machine) override;
+  void ToneChanged(int64_t at_ns, uint16_t hz) override;
+
+  // After the run: a replay opened during it, which ended it, to be played next.
+  std::optional<headless::Script> TakeReplay() { return std::exchange(next_replay_, {}); }
+
+  // After the program has ended: shows the last frame and waits until the player starts it again;
+  // gives the replay to play when one was opened instead.
+  std::optional<headless::Script> AwaitRestart(const Machine& machine);
+
+ private:
+  bool TakeTurn(Machine& machine, YieldReason why);
+  void Pump(Machine* machine);
+  void HandleKey(const std::string& text, int32_t modifiers);
+  void HandlePointer(int x, int y);
+  void HandleButtons(uint16_t held);
+  void Queue(const InputEvent& event);
+  void PostQueued(Machine& machine);
+  bool InputWaiting() const;
+  void SleepOffLead(Machine& machine, bool wake_on_input);
+  void Sleep(double ms, bool wake_on_input);
+  void PresentIfDue(const Machine& machine, int64_t now, bool force);
+  void Present(const Machine& machine);
+  void Layout(int area_w, int area_h);
+  void WriteScreenshot(const Machine& machine);
+  void WriteShot(const headless::Command& shot, const Machine& machine);
+  void WriteReplay();
+  void OpenReplay(const std::string& text);
+  bool Ending() const;
+  int64_t Slack(YieldReason why) const;
+
+  std::string name_;
+  host::Pacer pacer_;
+  host::ReplayRecorder recorder_;
+  std::optional<headless::ScriptPlayer> player_;  // an opened replay being played
+  std::optional<headless::Script> next_replay_;
+  bool restart_ = false;
+
+  host::ScreenWatch watch_;
+  host::Rect picture_{0, 0, kScreenWidth, kScreenHeight};
+  std::vector<uint32_t> rgba_;
+  int64_t next_frame_ns_ = 0;
+  int64_t next_pump_ns_ = 0;
+  int64_t last_turn_ns_ = 0;        // when the browser last had its turn
+  int64_t looked_ns_ = -1'000'000;  // the emulated time of the host's last turn (none yet)
+  bool ran_ = true;                 // the program has run since the screen was last looked at
+  int64_t delay_end_ns_ = -1;       // the emulated end of the Delay in progress
+  bool quiet_ = false;              // the screen had not changed when it was last looked at
+
+  bool begun_ = false;
+  std::vector<InputEvent> queue_;
+  int64_t last_post_ns_ = -1;
+  int queued_x_ = -1, queued_y_ = -1;
+  uint16_t buttons_ = 0;          // held on the page
+  bool buttons_changed_ = false;  // since the queued input was last posted
+  host::ClickLatch clicks_;
+  int downloads_ = 0;
+};
+
+}  // namespace pc::web

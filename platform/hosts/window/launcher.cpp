@@ -1,0 +1,55 @@
+#include "platform/hosts/window/launcher.h"
+
+#include <iostream>
+#include <system_error>
+#include <vector>
+
+#include "platform/hosts/common/game_folder.h"
+#include "platform/hosts/common/launch_options.h"
+#include "platform/hosts/window/window.h"
+
+namespace pc::window {
+
+int LaunchInWindow(int argc, const char* const* argv, const std::string& program_name,
+                   const std::function<void(Machine&)>& program) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const host::CommandLine line = host::ParseCommandLine(program_name, args);
+  switch (line.action) {
+    case host::CommandLine::Action::Help:
+    case host::CommandLine::Action::Version:
+      std::cout << line.message;
+      return 0;
+    case host::CommandLine::Action::Error:
+      std::cerr << line.message << "\n";
+      return host::kUsageExitCode;
+    case host::CommandLine::Action::Run:
+      break;
+  }
+  const host::LaunchOptions& options = line.options;
+  std::error_code error;
+  for (const auto& [name, folder] : {std::pair{"--dir", options.dir}, {"--out", options.out_dir}}) {
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+      std::cerr << program_name << ": option " << name << ": no folder " << folder.string() << " ("
+                << program_name << " --help tells the options)\n";
+      return host::kUsageExitCode;
+    }
+  }
+  std::filesystem::path dir = options.dir;
+  if (dir.empty()) dir = host::GameFolder(host::ThisExecutable());
+  if (dir.empty()) {
+    std::cerr << program_name
+              << ": the game's pictures were not found beside the program; it runs in the "
+                 "current folder (--dir names another)\n";
+    dir = ".";
+  }
+  WindowSettings settings;
+  settings.program = program_name;
+  settings.out_dir = options.out_dir;
+  settings.fullscreen = options.fullscreen;
+  settings.scale = options.scale;
+  settings.mute = options.mute;
+  settings.volume = options.volume;
+  return RunInWindow(settings, dir, program);
+}
+
+}  // namespace pc::window

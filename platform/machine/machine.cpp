@@ -1,0 +1,94 @@
+#include "platform/machine/machine.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/machine/costs.h"
+
+namespace pc {
+namespace {
+
+constexpr int64_t kTickNs = 1'000'000;
+
+}  // namespace
+
+Machine::Machine(MachineConfig config, Backend& backend)
+    : config_(std::move(config)),
+      backend_(backend),
+      clock(*this, config_.start_time),
+      graph(*this),
+      console(*this),
+      keyboard(*this),
+      speaker(*this),
+      random(*this),
+      mouse(*this, config_.mouse_present),
+      files(*this, config_.dir, config_.folder ? &*config_.folder : nullptr),
+      heap(*this, config_.heap_bytes) {}
+
+int Machine::Run(const std::function<void(Machine&)>& program) {
+  int code = 0;
+  try {
+    program(*this);
+  } catch (const ProgramExit& exit) {
+    code = exit.code;
+  }
+  speaker.Silence();
+  if (config_.console_out != nullptr) config_.console_out->flush();
+  return code;
+}
+
+void Machine::Spend(int64_t ns) {
+  clock.Advance(ns);
+  if (clock.Now() - last_tick_ns_ >= kTickNs) Yield(YieldReason::Tick);
+}
+
+void Machine::Yield(YieldReason why, uint32_t ms) {
+  last_tick_ns_ = clock.Now();
+  backend_.Yield(*this, why, ms);
+  if (why != YieldReason::Tick) Deliver();
+}
+
+void Machine::Post(const InputEvent& event) {
+  pending_.push_back(event);
+}
+
+void Machine::Deliver() {
+  while (!pending_.empty()) {
+    const InputEvent event = pending_.front();
+    pending_.pop_front();
+    switch (event.kind) {
+      case InputEvent::Kind::Key:
+        keyboard.Push(event.code);
+        break;
+      case InputEvent::Kind::MouseMove:
+        mouse.MoveTo(event.x, event.y);
+        break;
+      case InputEvent::Kind::MouseButtons:
+        mouse.SetButtons(event.buttons);
+        break;
+    }
+  }
+}
+
+void Machine::Intr(uint8_t number, Registers& regs) {
+  if (number != 0x33) return;
+  Spend(cost::kMouseCall);
+  Yield(YieldReason::Poll);
+  mouse.Interrupt(regs);
+}
+
+void Machine::RunError(int code) {
+  // The programs have no code addresses, so the location names the error itself: segment 0000 and
+  // the error number as the offset, "Runtime error 106 at 0000:006A.". It stays the same from run
+  // to run, so recorded console output can be compared.
+  char location[16];
+  std::snprintf(location, sizeof location, "0000:%04X", static_cast<unsigned>(code & 0xFFFF));
+  console.WriteLn("Runtime error " + std::to_string(code) + " at " + location + ".");
+  throw ProgramExit{code};
+}
+
+void Machine::Halt(int code) {
+  throw ProgramExit{code};
+}
+
+}  // namespace pc

@@ -1,0 +1,37 @@
+#include "platform/parts/keyboard.h"
+
+#include "platform/machine/costs.h"
+#include "platform/machine/machine.h"
+
+namespace pc {
+
+// Input is always taken at a yield: a look first polls, so that input the host has ready arrives,
+// and only a look that still finds nothing is a key wait. Each look charges its time before it
+// yields, so every turn of an idle loop moves the clock on.
+bool Keyboard::KeyPressed() {
+  m_.Spend(cost::kKeyPoll);
+  m_.Yield(YieldReason::Poll);
+  if (buffer_.empty()) {
+    m_.Spend(cost::kKeyPoll);
+    m_.Yield(YieldReason::KeyWait);
+  }
+  return !buffer_.empty();
+}
+
+uint8_t Keyboard::ReadKey() {
+  m_.Spend(cost::kKeyPoll);
+  m_.Yield(YieldReason::Poll);
+  while (buffer_.empty()) {
+    m_.Spend(cost::kKeyPoll);
+    m_.Yield(YieldReason::KeyWait);
+  }
+  const uint8_t code = buffer_.front();
+  buffer_.pop_front();
+  return code;
+}
+
+void Keyboard::Push(uint8_t code) {
+  buffer_.push_back(code);
+}
+
+}  // namespace pc

@@ -1,0 +1,39 @@
+// The record of a window run's input, stamped with the emulated time it was handed to the machine,
+// written as a pcrun script: replaying it gives the same screens. Screenshots taken during the run
+// are shot lines at their moment ("shot FILE"), so that the replay writes the same pictures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/machine/machine.h"
+#include "platform/machine/types.h"
+
+namespace pc::host {
+
+class ReplayRecorder {
+ public:
+  explicit ReplayRecorder(TimeOfDay start) : start_(start) {}
+
+  // The machine's first yield: a replay's script starts there, so the first wait counts from it.
+  void Begin(int64_t at_ns) { origin_ns_ = at_ns; }
+  void Input(int64_t at_ns, const InputEvent& event);
+  void Screenshot(int64_t at_ns, const std::string& file);
+
+  // The script: a clock line, then wait lines for the time between entries and one line each.
+  std::string Script() const;
+
+ private:
+  struct Entry {
+    int64_t at_ns = 0;
+    InputEvent event;
+    std::string shot;  // a screenshot's file name; empty for input
+  };
+
+  TimeOfDay start_;
+  int64_t origin_ns_ = 0;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace pc::host

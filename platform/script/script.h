@@ -1,0 +1,38 @@
+// The runner's script: one command a line, run in order as emulated time goes on. See the README
+// for the language.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/machine/types.h"
+
+namespace pc::headless {
+
+struct Command {
+  enum class Kind { Wait, UntilDelay, UntilKeyWait, Key, Mouse, Buttons, Shot, Close };
+  Kind kind = Kind::Wait;
+  uint32_t ms = 0;             // UntilDelay; Wait: the whole milliseconds
+  int64_t ns = 0;              // Wait: the whole wait, to the nanosecond
+  std::vector<uint8_t> codes;  // Key (and `type`): the key codes to put in the buffer
+  int x = 0, y = 0;            // Mouse
+  uint16_t buttons = 0;        // Buttons
+  std::string file;            // Shot
+  int line = 0;                // where it stands in the script
+};
+
+struct Script {
+  std::optional<TimeOfDay> clock;  // from a first `clock` line
+  std::vector<Command> commands;
+};
+
+// Parses a whole script. On a bad line gives nullopt and sets `error` to "line N: what is wrong".
+std::optional<Script> ParseScript(std::string_view text, std::string& error);
+
+// "HH:MM:SS.CC" as a time of day.
+std::optional<TimeOfDay> ParseClock(std::string_view text);
+
+}  // namespace pc::headless

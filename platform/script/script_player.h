@@ -1,0 +1,44 @@
+// Plays a script on a machine: at each yield, runs the commands that are due, in order, posting
+// their input. The headless session plays its whole input this way in emulated time; the page plays
+// an opened replay the same way in real time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/machine/backend.h"
+#include "platform/machine/machine.h"
+#include "platform/script/script.h"
+
+namespace pc::headless {
+
+class ScriptPlayer {
+ public:
+  // Called for a `shot` line with the machine as it shows now.
+  using ShotWriter = std::function<void(const Command& shot, const Machine& machine)>;
+  // Told of every input posted, at the emulated time it was posted; may be empty.
+  using InputSeen = std::function<void(int64_t at_ns, const InputEvent& event)>;
+
+  ScriptPlayer(Script script, ShotWriter shot, InputSeen seen = {})
+      : script_(std::move(script)), shot_(std::move(shot)), seen_(std::move(seen)) {}
+
+  // Runs what is due at this yield. True when a `close` line was reached: the caller ends the
+  // program as a window's close button does.
+  bool Play(Machine& machine, YieldReason why, uint32_t ms);
+
+  // Every line has been run.
+  bool Done() const { return next_ >= script_.commands.size(); }
+
+ private:
+  void Post(Machine& machine, const InputEvent& event);
+
+  Script script_;
+  ShotWriter shot_;
+  InputSeen seen_;
+  size_t next_ = 0;             // the next command to run
+  int64_t wait_until_ns_ = -1;  // a Wait in progress
+  uint64_t turn_ = 0;           // yields so far
+  uint64_t done_turn_ = 0;      // the yield at which the last command completed
+};
+
+}  // namespace pc::headless

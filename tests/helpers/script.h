@@ -1,0 +1,12 @@
+// A script for a test's headless run, parsed; a bad script fails the test.
+#pragma once
+
+#include <string_view>
+
+#include "platform/script/script.h"
+
+namespace pc::testing {
+
+headless::Script ParseOrFail(std::string_view text);
+
+}  // namespace pc::testing

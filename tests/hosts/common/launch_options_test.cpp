@@ -1,0 +1,107 @@
+// The window programs' command line, the window's title, and where the game's pictures are found.
+#include "platform/hosts/common/launch_options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/hosts/common/game_folder.h"
+#include "platform/hosts/common/line_end_output.h"
+#include "platform/hosts/common/window_title.h"
+#include "tests/helpers/scratch_dir.h"
+
+namespace pc::host {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine Parse(std::vector<std::string> args) {
+  return ParseCommandLine("hunt", args);
+}
+
+TEST(LaunchOptions, EveryOptionInBothSpellings) {
+  const CommandLine line = Parse(
+      {"--dir", "/tmp", "--out=/var", "--fullscreen", "--scale", "3", "--mute", "--volume=40"});
+  ASSERT_EQ(line.action, Action::Run) << line.message;
+  EXPECT_EQ(line.options.dir, "/tmp");
+  EXPECT_EQ(line.options.out_dir, "/var");
+  EXPECT_TRUE(line.options.fullscreen);
+  EXPECT_EQ(line.options.scale, 3);
+  EXPECT_TRUE(line.options.mute);
+  EXPECT_EQ(line.options.volume, 40);
+
+  const CommandLine plain = Parse({});
+  EXPECT_EQ(plain.action, Action::Run);
+  EXPECT_TRUE(plain.options.dir.empty());
+  EXPECT_EQ(plain.options.out_dir, ".");
+  EXPECT_EQ(plain.options.scale, 0);
+  EXPECT_EQ(plain.options.volume, 100);
+}
+
+TEST(LaunchOptions, HelpNamesTheOptionsAndTheHostKeys) {
+  const CommandLine line = Parse({"--mute", "--help"});
+  ASSERT_EQ(line.action, Action::Help);
+  for (const char* word : {"--dir", "--out", "--fullscreen", "--scale", "--mute", "--volume",
+                           "--version", "F8", "F9", "F10", "PrintScreen", "F12", "Alt+Enter"}) {
+    EXPECT_NE(line.message.find(word), std::string::npos) << word;
+  }
+  EXPECT_EQ(Parse({"--version"}).action, Action::Version);
+}
+
+TEST(LaunchOptions, ABadCommandLineGetsOneLineNamingIt) {
+  const struct {
+    std::vector<std::string> args;
+    std::string named;
+  } cases[] = {
+      {{"--bogus"}, "'--bogus'"},
+      {{"file.txt"}, "'file.txt'"},
+      {{"--scale", "0"}, "'0'"},
+      {{"--scale=9"}, "'9'"},
+      {{"--scale", "2x"}, "'2x'"},
+      {{"--volume", "101"}, "'101'"},
+      {{"--volume=-1"}, "'-1'"},
+      {{"--dir"}, "--dir needs a value"},
+      {{"--mute=1"}, "--mute takes no value"},
+      {{"--out="}, "--out needs a folder"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = Parse(c.args);
+    EXPECT_EQ(line.action, Action::Error) << c.args[0];
+    EXPECT_NE(line.message.find(c.named), std::string::npos) << line.message;
+    EXPECT_TRUE(line.message.starts_with("hunt: ")) << line.message;
+    EXPECT_EQ(line.message.find('\n'), std::string::npos) << line.message;
+  }
+}
+
+TEST(WindowTitle, NamesTheProgramAndTheStatesThatHold) {
+  EXPECT_EQ(WindowTitle("hunt", {}), "ZUVMEKO \u2013 hunt");
+  EXPECT_EQ(WindowTitle("aim", {.paused = true, .fast = false, .muted = true}),
+            "ZUVMEKO \u2013 aim (paused, muted)");
+  EXPECT_EQ(WindowTitle("aim", {.paused = false, .fast = true, .muted = false}),
+            "ZUVMEKO \u2013 aim (fast)");
+}
+
+// Installed, <prefix>/bin/hunt finds <prefix>/share/zuvmeko/game; else the source tree's game/.
+TEST(GameFolder, InstalledBesideTheBinaryElseTheSourceTree) {
+  const auto prefix = pc::testing::ScratchDir();
+  std::filesystem::create_directories(prefix / "bin");
+  EXPECT_EQ(GameFolder(prefix / "bin" / "hunt"), SOURCE_DIR "/game");
+  std::filesystem::create_directories(prefix / "share" / "zuvmeko" / "game");
+  EXPECT_EQ(GameFolder(prefix / "bin" / "hunt"), prefix / "share" / "zuvmeko" / "game");
+  EXPECT_FALSE(ThisExecutable().empty());
+}
+
+TEST(LineEndOutput, EndsALineLeftOpenAndOnlyThat) {
+  for (const auto& [text, shown] : {std::pair{"31", "31\n"}, std::pair{"hits\n", "hits\n"},
+                                    std::pair{"", ""}, std::pair{"a\nb", "a\nb\n"}}) {
+    std::ostringstream terminal;
+    LineEndOutput out(terminal);
+    out << text;
+    out.EndOpenLine();
+    EXPECT_EQ(terminal.str(), shown);
+  }
+}
+
+}  // namespace
+}  // namespace pc::host

@@ -1,0 +1,217 @@
+// The runner end to end: a runner binary with the tests' own program, driven by a script of every
+// line kind, and pcrun itself on its command line.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <array>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/helpers/scratch_dir.h"
+#include "tests/helpers/shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using pc::testing::ReadFile;
+
+struct Outcome {
+  int code = -1;
+  std::string out, err;
+};
+
+// A scratch directory of the running test.
+class PcrunTest : public ::testing::Test {
+ protected:
+  void Write(const std::string& name, const std::string& text) {
+    pc::testing::WriteFile(dir_ / name, text);
+  }
+
+  // Runs a binary with arguments in the scratch directory.
+  Outcome Run(const std::string& binary, const std::string& args) {
+    const pc::testing::ShellOutcome run = pc::testing::Shell(
+        "cd '" + dir_.string() + "' && '" + binary + "' " + args + " 2> stderr.txt");
+    return {run.code, run.out, ReadFile(dir_ / "stderr.txt")};
+  }
+
+  const fs::path dir_ = pc::testing::ScratchDir();
+};
+
+// The pixels and palette of an 8-bit indexed PNG.
+struct Png {
+  uint32_t width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+  std::vector<std::array<uint8_t, 3>> palette;
+};
+
+uint32_t BigEndian(const std::string& s, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(s[at + i]);
+  return v;
+}
+
+uint8_t Paeth(int a, int b, int c) {
+  const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : (pb <= pc ? b : c));
+}
+
+std::optional<Png> DecodeIndexedPng(const std::string& file) {
+  if (file.size() < 8 || file.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
+  Png png;
+  std::string data;
+  for (size_t at = 8; at + 12 <= file.size();) {
+    const uint32_t length = BigEndian(file, at);
+    const std::string type = file.substr(at + 4, 4);
+    const std::string body = file.substr(at + 8, length);
+    if (type == "IHDR") {
+      png.width = BigEndian(body, 0);
+      png.height = BigEndian(body, 4);
+      if (body[8] != 8 || body[9] != 3) return std::nullopt;  // 8 bits, indexed
+    } else if (type == "PLTE") {
+      for (size_t i = 0; i + 3 <= body.size(); i += 3) {
+        png.palette.push_back({static_cast<uint8_t>(body[i]), static_cast<uint8_t>(body[i + 1]),
+                               static_cast<uint8_t>(body[i + 2])});
+      }
+    } else if (type == "IDAT") {
+      data += body;
+    }
+    at += 12 + length;
+  }
+  const size_t stride = png.width + 1;
+  std::vector<uint8_t> raw(stride * png.height);
+  uLongf raw_size = raw.size();
+  if (uncompress(raw.data(), &raw_size, reinterpret_cast<const Bytef*>(data.data()), data.size()) !=
+          Z_OK ||
+      raw_size != raw.size()) {
+    return std::nullopt;
+  }
+  png.pixels.resize(static_cast<size_t>(png.width) * png.height);
+  for (uint32_t y = 0; y < png.height; ++y) {
+    const uint8_t filter = raw[y * stride];
+    for (uint32_t x = 0; x < png.width; ++x) {
+      const int a = x > 0 ? png.pixels[y * png.width + x - 1] : 0;
+      const int b = y > 0 ? png.pixels[(y - 1) * png.width + x] : 0;
+      const int c = x > 0 && y > 0 ? png.pixels[(y - 1) * png.width + x - 1] : 0;
+      const int predictor = filter == 1   ? a
+                            : filter == 2 ? b
+                            : filter == 3 ? (a + b) / 2
+                            : filter == 4 ? Paeth(a, b, c)
+                                          : 0;
+      png.pixels[y * png.width + x] = static_cast<uint8_t>(raw[y * stride + 1 + x] + predictor);
+    }
+  }
+  return png;
+}
+
+constexpr const char* kEveryLine =
+    "clock 08:15:00.00\n"
+    "# every kind of line\n"
+    "until keywait\n"
+    "key a up\n"
+    "type 42\n"
+    "key enter\n"
+    "until delay 250\n"
+    "mouse 700 100\n"
+    "buttons 1\n"
+    "wait 5.5\n"
+    "shot probe.png\n"
+    "until delay 100\n"
+    "wait 150\n"
+    "close\n";
+
+TEST_F(PcrunTest, AScriptOfEveryLineKind) {
+  Write("probe.script", kEveryLine);
+  const Outcome run = Run(PCRUN_PROBE, "probe --script probe.script --tones tones.txt");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "mouse\n8:15\n97 0 72 \n42\n42\n639 100 1\n");
+  EXPECT_EQ(run.err, "");
+
+  std::istringstream tones(ReadFile(dir_ / "tones.txt"));
+  double on_ms = 0, off_ms = 0;
+  int on_hz = -1, off_hz = -1;
+  tones >> on_ms >> on_hz >> off_ms >> off_hz;
+  EXPECT_EQ(on_hz, 440);
+  EXPECT_EQ(off_hz, 0);
+  EXPECT_NEAR(off_ms - on_ms, 100.0, 0.1);
+  EXPECT_GT(on_ms, 250.0);
+
+  const auto png = DecodeIndexedPng(ReadFile(dir_ / "probe.png"));
+  ASSERT_TRUE(png.has_value());
+  EXPECT_EQ(png->width, 640u);
+  EXPECT_EQ(png->height, 480u);
+  EXPECT_EQ(png->pixels[120 * 640 + 150], 4);  // inside the red bar
+  EXPECT_EQ(png->pixels[300 * 640 + 300], 0);
+  ASSERT_GE(png->palette.size(), 5u);
+  EXPECT_EQ(png->palette[4], (std::array<uint8_t, 3>{170, 0, 0}));
+}
+
+TEST_F(PcrunTest, ScriptFromStandardInputAndTheSameRunTwice) {
+  Write("probe.script", kEveryLine);
+  const Outcome first = Run(PCRUN_PROBE, "probe --script - --tones a.txt < probe.script");
+  const Outcome second = Run(PCRUN_PROBE, "probe --script probe.script --tones b.txt");
+  EXPECT_EQ(first.code, 0);
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_EQ(ReadFile(dir_ / "a.txt"), ReadFile(dir_ / "b.txt"));
+}
+
+TEST_F(PcrunTest, OptionsReachTheMachine) {
+  const Outcome no_display = Run(PCRUN_PROBE, "probe --no-display");
+  EXPECT_EQ(no_display.code, 1);
+  EXPECT_EQ(no_display.out, "no display\n");
+
+  Write("keys.script", "key a b c\ntype 1\nkey enter\n");
+  const Outcome no_mouse =
+      Run(PCRUN_PROBE, "probe --no-mouse --clock 23:59:59.99 --limit 2000 --script keys.script");
+  EXPECT_EQ(no_mouse.code, 124);
+  EXPECT_TRUE(no_mouse.out.starts_with("no mouse\n0:0\n97 98 99 \n1\n1\n0 0 0\n")) << no_mouse.out;
+  EXPECT_EQ(no_mouse.err, "pcrun: stopped at the limit of 2000 ms of emulated time\n");
+}
+
+struct RefusedCase {
+  const char* args;
+  const char* error;  // the start of the message on standard error
+};
+
+class RefusedTest : public PcrunTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedTest, BeforeTheRunWithExitCode2) {
+  Write("bad.script", "wait 10\n\nkey nosuchkey\n");
+  const Outcome run = Run(PCRUN_PROBE, GetParam().args);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with(GetParam().error)) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, RefusedTest,
+    ::testing::Values(RefusedCase{"", "pcrun: no program given"},
+                      RefusedCase{"nosuch", "pcrun: unknown program nosuch"},
+                      RefusedCase{"probe --script bad.script",
+                                  "pcrun: bad.script: line 3: key: unknown key nosuchkey"},
+                      RefusedCase{"probe --script missing.script", "pcrun: cannot read the script"},
+                      RefusedCase{"probe --clock 25:00:00.00", "pcrun: --clock: not a time of day"},
+                      RefusedCase{"probe --heap lots", "pcrun: --heap: not a number of bytes"},
+                      RefusedCase{"probe --limit 0", "pcrun: --limit: not a positive number of ms"},
+                      // One more would overflow the session's count of nanoseconds.
+                      RefusedCase{"probe --limit 9223372036855",
+                                  "pcrun: --limit: not a positive number of ms"},
+                      RefusedCase{"probe --dir", "pcrun: --dir needs a value"},
+                      RefusedCase{"probe --fast", "pcrun: unknown option --fast"}));
+
+TEST_F(PcrunTest, HelpTellsTheUsage) {
+  const Outcome help = Run(PCRUN, "--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: pcrun PROGRAM [options]\n"));
+  for (const char* word : {"hunt",          "aim",        "--dir",        "--script",
+                           "--clock",       "--no-mouse", "--no-display", "--heap",
+                           "--tones",       "--limit",    "wait MS",      "until delay MS",
+                           "until keywait", "key NAME",   "type TEXT",    "mouse X Y",
+                           "buttons B",     "shot FILE",  "close",        "clock HH:MM:SS.CC"}) {
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  }
+}
+
+}  // namespace

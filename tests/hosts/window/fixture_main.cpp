@@ -1,0 +1,22 @@
+// window_fixture [play|delay|tones] [--figures]: the tests' own program in a window.
+#include <iostream>
+#include <string_view>
+
+#include "platform/hosts/window/window.h"
+#include "tests/helpers/fixture_program.h"
+
+int main(int argc, char** argv) {
+  window_fixture::Mode mode = window_fixture::Mode::Play;
+  bool figures = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "delay") mode = window_fixture::Mode::Delay;
+    if (arg == "tones") mode = window_fixture::Mode::Tones;
+    if (arg == "--figures") figures = true;
+  }
+  pc::window::WindowSettings settings;
+  settings.program = "window_fixture";
+  return pc::window::RunInWindow(
+      settings, ".", [mode](pc::Machine& m) { window_fixture::Main(m, mode); },
+      figures ? &std::cerr : nullptr);
+}

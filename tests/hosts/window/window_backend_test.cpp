@@ -1,0 +1,129 @@
+// The window backend without a window: SDL's event queue fed by hand, a machine run on it.
+#include "platform/hosts/window/window_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "platform/machine/dos.h"
+
+namespace pc::window {
+namespace {
+
+class Program : public Dos {
+ public:
+  explicit Program(Machine& m) : Dos(m) {}
+  using Dos::Delay;
+  using Dos::KeyPressed;
+  using Dos::ReadKey;
+};
+
+class WindowBackendTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+  void TearDown() override { SDL_Quit(); }
+
+  static void PushKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint32 type = SDL_KEYDOWN) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+  }
+  static void PushText(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+    SDL_PushEvent(&e);
+  }
+
+  // Runs a program on a window backend that has no window; gives its exit code.
+  static int Run(const std::function<void(Machine&)>& program) {
+    WindowSettings settings;
+    settings.program = "test";
+    WindowBackend backend(settings, false, "none in the test", {12, 0, 0, 0});
+    Machine machine(MachineConfig{}, backend);
+    return machine.Run(program);
+  }
+};
+
+TEST_F(WindowBackendTest, KeysTypedDuringADelayAreBufferedAsPcCodes) {
+  PushKey(SDLK_UP);
+  PushText("\xC3\xA9");             // é
+  PushKey(SDLK_RETURN, KMOD_LALT);  // the window's own: not passed on
+  PushKey(SDLK_d, KMOD_LALT);
+  PushText("d");  // the text of Alt+D is not a character
+  PushKey(SDLK_ESCAPE);
+  std::vector<uint8_t> codes;
+  Run([&](Machine& m) {
+    Program p(m);
+    p.Delay(20);
+    while (p.KeyPressed()) codes.push_back(p.ReadKey());
+  });
+  EXPECT_EQ(codes, (std::vector<uint8_t>{0, 72, 0x82, 0, 32, 27}));
+}
+
+// F8 (or Pause) pauses and goes on, F9 held runs unpaced, F10 mutes: none reaches the program.
+TEST_F(WindowBackendTest, HostKeysAreNotPassedOn) {
+  for (SDL_Keycode sym : {SDLK_F8, SDLK_F8, SDLK_PAUSE, SDLK_PAUSE, SDLK_F9, SDLK_F10})
+    PushKey(sym);
+  PushKey(SDLK_F9, KMOD_NONE, SDL_KEYUP);
+  PushKey(SDLK_F7);
+  std::vector<uint8_t> codes;
+  Run([&](Machine& m) {
+    Program p(m);
+    p.Delay(20);
+    while (p.KeyPressed()) codes.push_back(p.ReadKey());
+  });
+  EXPECT_EQ(codes, (std::vector<uint8_t>{0, 65}));  // F7 only
+}
+
+TEST_F(WindowBackendTest, PauseStopsTheEmulatedClockUntilPressedAgain) {
+  PushKey(SDLK_F8);
+  std::thread release([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    PushKey(SDLK_F8);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  int64_t emulated = 0;
+  Run([&](Machine& m) {
+    Program(m).Delay(100);
+    emulated = m.clock.Now();
+  });
+  release.join();
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(750));
+  EXPECT_LT(emulated, 110'000'000);
+}
+
+TEST_F(WindowBackendTest, FastForwardWhileHeldRunsUnpaced) {
+  PushKey(SDLK_F9);
+  const auto start = std::chrono::steady_clock::now();
+  Run([](Machine& m) { Program(m).Delay(5000); });
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST_F(WindowBackendTest, ClosingEndsTheProgramFromAWaitWithZero) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run([](Machine& m) {
+              Program(m).Delay(60'000);
+              m.Halt(5);
+            }),
+            0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST_F(WindowBackendTest, ADelayLastsItsRealMilliseconds) {
+  const auto start = std::chrono::steady_clock::now();
+  Run([](Machine& m) { Program(m).Delay(300); });
+  // The machine may end up to the backend's 8 ms of slack ahead of the host.
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(290));
+}
+
+}  // namespace
+}  // namespace pc::window

@@ -1,0 +1,175 @@
+// The runner's script language.
+#include "platform/script/script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pc::headless {
+namespace {
+
+using Kind = Command::Kind;
+
+std::vector<uint8_t> KeysOf(const std::string& line) {
+  std::string error;
+  const auto script = ParseScript(line, error);
+  EXPECT_TRUE(script.has_value()) << line << ": " << error;
+  if (!script || script->commands.size() != 1) return {};
+  EXPECT_EQ(script->commands[0].kind, Kind::Key);
+  return script->commands[0].codes;
+}
+
+struct KeyCase {
+  const char* line;
+  std::vector<uint8_t> codes;
+};
+
+class KeyNamesTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyNamesTest, GiveTheirCodes) {
+  EXPECT_EQ(KeysOf(GetParam().line), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, KeyNamesTest,
+    ::testing::Values(
+        KeyCase{"key n N 3 ;", {'n', 'N', '3', ';'}},
+        KeyCase{"key esc enter space backspace tab", {27, 13, 32, 8, 9}},
+        KeyCase{"key up down left right", {0, 72, 0, 80, 0, 75, 0, 77}},
+        KeyCase{"key home end pgup pgdn ins del", {0, 71, 0, 79, 0, 73, 0, 81, 0, 82, 0, 83}},
+        KeyCase{"key f1 f6 f10", {0, 59, 0, 64, 0, 68}},
+        KeyCase{"key alt+a alt+d alt+q alt+z alt+m", {0, 30, 0, 32, 0, 16, 0, 44, 0, 50}},
+        KeyCase{"key #77 #0 #255 #35", {77, 0, 255, 35}},
+        KeyCase{"key é ü ö # a comment", {0x82, 0x81, 0x94}}, KeyCase{"key ESC Enter", {27, 13}},
+        KeyCase{"type Hello, world", {'H', 'e', 'l', 'l', 'o', ',', ' ', 'w', 'o', 'r', 'l', 'd'}},
+        KeyCase{"type  25 # not a comment",
+                {' ', '2', '5', ' ', '#', ' ', 'n', 'o', 't', ' ', 'a', ' ', 'c', 'o', 'm', 'm',
+                 'e', 'n', 't'}},
+        KeyCase{"type Egér", {'E', 'g', 0x82, 'r'}}));
+
+TEST(ScriptTest, EveryKindOfLine) {
+  const std::string text =
+      "clock 08:15:00.00\n"
+      "# a comment\n"
+      "\n"
+      "wait 250\n"
+      "  wait 12.345678   # to the nanosecond\n"
+      "until delay 1000\n"
+      "until keywait\n"
+      "key a up\n"
+      "type 42\n"
+      "mouse 700 -3\n"
+      "buttons 3\n"
+      "shot out/screen.png\n"
+      "close\r\n";
+  std::string error;
+  const auto script = ParseScript(text, error);
+  ASSERT_TRUE(script.has_value()) << error;
+  ASSERT_TRUE(script->clock.has_value());
+  EXPECT_EQ(*script->clock, (TimeOfDay{8, 15, 0, 0}));
+  const auto& c = script->commands;
+  ASSERT_EQ(c.size(), 10u);
+  EXPECT_EQ(c[0].kind, Kind::Wait);
+  EXPECT_EQ(c[0].ns, 250'000'000);
+  EXPECT_EQ(c[0].line, 4);
+  EXPECT_EQ(c[1].ns, 12'345'678);
+  EXPECT_EQ(c[2].kind, Kind::UntilDelay);
+  EXPECT_EQ(c[2].ms, 1000u);
+  EXPECT_EQ(c[3].kind, Kind::UntilKeyWait);
+  EXPECT_EQ(c[4].codes, (std::vector<uint8_t>{'a', 0, 72}));
+  EXPECT_EQ(c[5].codes, (std::vector<uint8_t>{'4', '2'}));
+  EXPECT_EQ(c[6].kind, Kind::Mouse);
+  EXPECT_EQ(c[6].x, 700);
+  EXPECT_EQ(c[6].y, -3);
+  EXPECT_EQ(c[7].kind, Kind::Buttons);
+  EXPECT_EQ(c[7].buttons, 3);
+  EXPECT_EQ(c[8].kind, Kind::Shot);
+  EXPECT_EQ(c[8].file, "out/screen.png");
+  EXPECT_EQ(c[9].kind, Kind::Close);
+  EXPECT_EQ(c[9].line, 13);
+}
+
+TEST(ScriptTest, EmptyScript) {
+  std::string error;
+  const auto script = ParseScript("# nothing\n\n   \n", error);
+  ASSERT_TRUE(script.has_value());
+  EXPECT_TRUE(script->commands.empty());
+  EXPECT_FALSE(script->clock.has_value());
+}
+
+struct BadCase {
+  const char* text;
+  const char* error;
+};
+
+class BadLineTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadLineTest, IsRefusedWithItsLineNumber) {
+  std::string error;
+  EXPECT_FALSE(ParseScript(GetParam().text, error).has_value());
+  EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadLineTest,
+    ::testing::Values(
+        BadCase{"jump 3", "line 1: unknown command jump"},
+        BadCase{"wait 1\n\n# c\nwiat 2", "line 4: unknown command wiat"},
+        BadCase{"wait", "line 1: usage: wait MS"},
+        BadCase{"wait x", "line 1: wait: not a number of milliseconds (at most 6 decimals): x"},
+        BadCase{"wait -1", "line 1: wait: not a number of milliseconds (at most 6 decimals): -1"},
+        BadCase{"wait 1.1234567",
+                "line 1: wait: not a number of milliseconds (at most 6 decimals): 1.1234567"},
+        BadCase{"wait 1 2", "line 1: usage: wait MS"},
+        BadCase{"until", "line 1: usage: until delay MS, or until keywait"},
+        BadCase{"until delay", "line 1: usage: until delay MS, or until keywait"},
+        BadCase{"until delay 70000",
+                "line 1: until delay: not a number of milliseconds 0..65535: 70000"},
+        BadCase{"until key", "line 1: usage: until delay MS, or until keywait"},
+        BadCase{"key", "line 1: usage: key NAME..."},
+        BadCase{"key a\nkey f11", "line 2: key: unknown key f11"},
+        BadCase{"key #256", "line 1: key: unknown key #256"},
+        BadCase{"key #7a", "line 1: key: unknown key #7a"},
+        BadCase{"key # esc", "line 1: usage: key NAME..."},
+        BadCase{"key alt+1", "line 1: key: unknown key alt+1"},
+        BadCase{"key ab", "line 1: key: unknown key ab"},
+        BadCase{"key €", "line 1: key: unknown key €"},
+        BadCase{"type", "line 1: type needs a text"}, BadCase{"type ", "line 1: type needs a text"},
+        BadCase{"type \xFF", "line 1: type: the text is not UTF-8"},
+        BadCase{"type €", "line 1: type: a character that code page 437 does not have"},
+        BadCase{"mouse 1", "line 1: usage: mouse X Y"},
+        BadCase{"mouse 1 y", "line 1: mouse: X and Y must be whole numbers"},
+        BadCase{"buttons 4", "line 1: buttons: B must be 0, 1, 2 or 3"},
+        BadCase{"buttons", "line 1: usage: buttons B"}, BadCase{"shot", "line 1: usage: shot FILE"},
+        BadCase{"close now", "line 1: usage: close"},
+        BadCase{"wait 1\nclock 12:00:00.00", "line 2: clock may only be the first command"},
+        BadCase{"clock 12:00:00.00\nclock 12:00:00.00",
+                "line 2: clock may only be the first command"},
+        BadCase{"clock 24:00:00.00", "line 1: clock: not a time of day HH:MM:SS.CC: 24:00:00.00"},
+        BadCase{"clock", "line 1: usage: clock HH:MM:SS.CC"}));
+
+struct ClockCase {
+  const char* text;
+  std::optional<TimeOfDay> time;
+};
+
+class ParseClockTest : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(ParseClockTest, ReadsHoursToHundredths) {
+  EXPECT_EQ(ParseClock(GetParam().text), GetParam().time);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, ParseClockTest,
+    ::testing::Values(ClockCase{"12:00:30.00", TimeOfDay{12, 0, 30, 0}},
+                      ClockCase{"23:59:59.99", TimeOfDay{23, 59, 59, 99}},
+                      ClockCase{"8:05:00.50", TimeOfDay{8, 5, 0, 50}},
+                      ClockCase{"00:00:00.00", TimeOfDay{0, 0, 0, 0}},
+                      ClockCase{"12:60:00.00", std::nullopt},
+                      ClockCase{"12:00:60.00", std::nullopt}, ClockCase{"12:00:00", std::nullopt},
+                      ClockCase{"12:00:00.0", std::nullopt}, ClockCase{"12-00-00.00", std::nullopt},
+                      ClockCase{"", std::nullopt}, ClockCase{"+1:00:00.00", std::nullopt}));
+
+}  // namespace
+}  // namespace pc::headless
