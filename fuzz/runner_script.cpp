@@ -16,6 +16,9 @@
 #include "platform/hosts/headless/runner.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/machine/dos.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/console.h"
+#include "platform/parts/speaker.h"
 #include "platform/script/script.h"
 
 namespace {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/graph/graph.h"
+#include "platform/parts/mouse.h"
+#include "platform/parts/video.h"
+
 namespace pc::host {
 
 bool ScreenWatch::Changed(const Machine& machine) {

@@ -13,6 +13,8 @@
 
 #include "platform/hosts/headless/session.h"
 #include "platform/hosts/movie/recording.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/speaker.h"
 #include "platform/script/script.h"
 
 namespace pc::headless {
