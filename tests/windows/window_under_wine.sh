@@ -14,6 +14,9 @@ mkdir -p "$out/hunt" "$out/aim" "$out/replay"
 
 drive() {
   local program=$1 dir=$2
+  # A wine server that is still running keeps the display it started with (none, or an X server
+  # that is gone): each run starts one of its own.
+  wineserver -w
   # One X server a run, numbered apart from the native window tests' (100 and up). Wine's first
   # window on a display starts its desktop's services first: on a busy machine of two cores that
   # takes more than the native programs' ten seconds.

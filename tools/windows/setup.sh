@@ -41,10 +41,15 @@ build_host_tools() {
 }
 
 # A wine of the build's own in build-windows/wine, made once; quiet, and without the prompts for
-# the .NET and HTML engines that nothing here uses.
+# the .NET and HTML engines that nothing here uses. The cross build's tests run in it too, with
+# nothing set by hand (the build's emulator sets it).
+wine_settings() {
+  WINE_SETTINGS=("WINEPREFIX=$ROOT/build-windows/wine" WINEDEBUG=-all
+    "WINEDLLOVERRIDES=mscoree,mshtml=" WINEARCH=win64)
+}
 wine_env() {
-  export WINEPREFIX=$ROOT/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  export WINEARCH=win64
+  wine_settings
+  export "${WINE_SETTINGS[@]}"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1 || return 1
@@ -55,11 +60,14 @@ wine_env() {
 # The cross build into build-windows/ (pcrun.exe, hunt.exe, aim.exe; the tests when asked).
 build_windows() {
   build_host_tools || return 1
-  local deps
+  local deps emulator
   deps=$("$ROOT/tools/windows/deps.sh" | tail -n 1) || return 1
+  wine_settings
+  emulator=$(IFS=';' && echo "env;${WINE_SETTINGS[*]};wine")
   cmake -S "$ROOT" -B "$ROOT/build-windows" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/tools/windows/mingw-w64-x86_64.cmake" -DWINDOWS_DEPS="$deps" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
+    -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" \
     -DHOST_ARTGEN="$ROOT/build/tools/artgen" "$@" >/dev/null || return 1
   cmake --build "$ROOT/build-windows" -j "$(jobs)" >/dev/null
 }
