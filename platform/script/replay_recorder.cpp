@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/script/script.h"
+
 namespace pc::host {
 
 void ReplayRecorder::Input(int64_t at_ns, const InputEvent& event) {
@@ -28,7 +30,7 @@ std::string ReplayRecorder::Script() const {
       last_ns = e.at_ns;
     }
     if (!e.shot.empty()) {
-      script += "shot " + e.shot + "\n";
+      script += "shot " + ScriptFileWord(e.shot) + "\n";
       continue;
     }
     switch (e.event.kind) {
