@@ -30,7 +30,7 @@ std::string ReplayRecorder::Script() const {
       last_ns = e.at_ns;
     }
     if (!e.shot.empty()) {
-      script += "shot " + ScriptFileWord(e.shot) + "\n";
+      script += "shot " + headless::ScriptFileWord(e.shot) + "\n";
       continue;
     }
     switch (e.event.kind) {
