@@ -55,6 +55,7 @@ std::string Usage(const Programs& programs) {
          "                     .webm (VP9 lossless, Opus sound) or .mp4 (H.264, AAC sound), the\n"
          "                     last two at 30 frames a second with the speaker's sound\n"
          "  --wav FILE         write the speaker's sound as a 16-bit mono WAV file at 48 kHz\n"
+         "                     (RF64 past 4 GiB, about 12 h 25 min)\n"
          "  --help             this text\n"
          "  --version          the version\n"
          "\n"
@@ -74,13 +75,20 @@ std::string Usage(const Programs& programs) {
          "  buttons B          hold mouse buttons: 0 none, 1 left, 2 right, 3 both\n"
          "  shot FILE          write the screen as it shows now as an 8-bit indexed PNG: pixel\n"
          "                     values are the colour numbers 0-15, the palette what they show\n"
-         "                     (FILE, like --tones, is relative to where pcrun runs)\n"
+         "                     (FILE, like --tones, is relative to where pcrun runs; a name\n"
+         "                     with blanks in double quotes: shot \"my shots/a b.png\")\n"
          "  close              close the display, as a window's close button: the program ends\n"
          "                     with exit code 0\n"
          "  clock HH:MM:SS.CC  only as the first command: the time of day at start\n"
          "After the last line the program runs on until it ends or reaches the limit.\n"
-         "A bad option or script line is refused before the run, with exit code 2; a file\n"
-         "that cannot be written (--tones, --movie, --wav) makes the exit code 125.\n";
+         "The script is read a line at a time as the run goes (a line holds at most 64 KiB).\n"
+         "\n"
+         "Exit codes: the program's own; 124 at the limit; 2 for a bad option, a script that\n"
+         "cannot be read or a bad script line (from a file refused before the run, from a pipe\n"
+         "when the run reaches it); 125 when a file that was asked for (shot, --tones, --movie,\n"
+         "--wav) cannot be written, or pcrun itself fails. Each file is written under a\n"
+         "temporary name and takes its own only when whole, never over a folder, device, FIFO,\n"
+         "socket or symbolic link. SIGINT or SIGTERM removes the unfinished files.\n";
 }
 
 template <typename T>
@@ -181,7 +189,7 @@ namespace {
 // it is set before the handlers are installed and not changed while they are.
 const std::vector<std::string>* g_unfinished = nullptr;
 
-extern "C" void RemoveUnfinishedAndEnd(int signal) {
+void RemoveUnfinishedAndEnd(int signal) {
   for (const std::string& file : *g_unfinished) unlink(file.c_str());
   std::signal(signal, SIG_DFL);
   std::raise(signal);
@@ -194,10 +202,16 @@ class SignalCleanup {
  public:
   explicit SignalCleanup(std::vector<std::string> files) : files_(std::move(files)) {
     g_unfinished = &files_;
-    for (int signal : kEndingSignals) std::signal(signal, RemoveUnfinishedAndEnd);
+    // A signal ignored from the start (nohup, a background job) stays ignored.
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      before_[i] = std::signal(kEndingSignals[i], RemoveUnfinishedAndEnd);
+      if (before_[i] == SIG_IGN) std::signal(kEndingSignals[i], SIG_IGN);
+    }
   }
   ~SignalCleanup() {
-    for (int signal : kEndingSignals) std::signal(signal, SIG_DFL);
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      std::signal(kEndingSignals[i], before_[i]);
+    }
     g_unfinished = nullptr;
   }
   SignalCleanup(const SignalCleanup&) = delete;
@@ -205,6 +219,7 @@ class SignalCleanup {
 
  private:
   std::vector<std::string> files_;
+  void (*before_[std::size(kEndingSignals)])(int) = {};
 };
 
 // A file pcrun was asked to write, made under a temporary name until the run has ended well.
