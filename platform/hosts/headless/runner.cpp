@@ -229,7 +229,7 @@ struct Output {
   std::unique_ptr<movie::Recording> recording;  // null for --tones
 };
 
-int OutputError(const std::filesystem::path& file, const std::string& why) {
+int CannotWrite(const std::filesystem::path& file, const std::string& why) {
   std::cerr << "pcrun: cannot write " << EscapedWord(file.string()) << ": " << why << "\n";
   return kOutputError;
 }
@@ -263,11 +263,11 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
         std::pair{"--tones", request->tones_file}}) {
     if (name.empty()) continue;
     Output& output = outputs.emplace_back(Output{option, AtomicFile::Create(name, error), {}});
-    if (!output.file) return OutputError(name, error);
+    if (!output.file) return CannotWrite(name, error);
     const std::filesystem::path& temporary = output.file->temporary();
     if (output.option == "--movie") output.recording = movie::OpenMovie(name, temporary, error);
     if (output.option == "--wav") output.recording = movie::OpenWav(temporary, error);
-    if (output.option != "--tones" && !output.recording) return OutputError(name, error);
+    if (output.option != "--tones" && !output.recording) return CannotWrite(name, error);
   }
   std::vector<std::string> temporaries;
   for (const Output& output : outputs) {
@@ -290,7 +290,7 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
     std::cout.flush();
     std::cerr << "pcrun: " << bad_line.what() << "\n";
     return kUsageError;
-  } catch (const headless::OutputError& failed_shot) {
+  } catch (const OutputError& failed_shot) {
     std::cout.flush();
     std::cerr << "pcrun: " << failed_shot.what() << "\n";
     return kOutputError;
@@ -304,7 +304,7 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
     const bool written = output.recording
                              ? output.recording->Finish(machine, machine.clock.Now(), error)
                              : output.file->Write(TonesText(machine), error);
-    if (!written || !output.file->Commit(error)) code = OutputError(name, error);
+    if (!written || !output.file->Commit(error)) code = CannotWrite(name, error);
   }
   return code;
 }
