@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/parts/keys.h"
+#include "platform/script/script_commands.h"
 #include "platform/support/cp437.h"
 #include "platform/support/escaped_word.h"
 
@@ -156,7 +157,7 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
   const size_t args = words.size() - 1;
   const auto arg = [&](size_t i) { return EscapedWord(words[i]); };
   if (verb == "wait") {
-    if (args != 1) return fail("usage: wait MS");
+    if (args != 1) return fail(UsageOf("wait"));
     const auto ns = Milliseconds(words[1]);
     if (!ns) return fail("wait: not a number of milliseconds (at most 6 decimals): " + arg(1));
     command.kind = Command::Kind::Wait;
@@ -171,10 +172,10 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
       command.kind = Command::Kind::UntilDelay;
       command.ms = *ms;
     } else {
-      return fail("usage: until delay MS, or until keywait");
+      return fail(UsageOf("until"));
     }
   } else if (verb == "key") {
-    if (args == 0) return fail("usage: key NAME...");
+    if (args == 0) return fail(UsageOf("key"));
     command.kind = Command::Kind::Key;
     for (size_t i = 1; i < words.size(); ++i) {
       const auto codes = KeyCodes(words[i]);
@@ -182,7 +183,7 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
       command.codes.insert(command.codes.end(), codes->begin(), codes->end());
     }
   } else if (verb == "mouse") {
-    if (args != 2) return fail("usage: mouse X Y");
+    if (args != 2) return fail(UsageOf("mouse"));
     const auto x = Number<int>(words[1], -32768, 32767);
     const auto y = Number<int>(words[2], -32768, 32767);
     if (!x || !y) return fail("mouse: X and Y must be whole numbers");
@@ -190,18 +191,18 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
     command.x = *x;
     command.y = *y;
   } else if (verb == "buttons") {
-    if (args != 1) return fail("usage: buttons B");
+    if (args != 1) return fail(UsageOf("buttons"));
     const auto b = Number<uint16_t>(words[1], 0, 3);
     if (!b) return fail("buttons: B must be 0, 1, 2 or 3");
     command.kind = Command::Kind::Buttons;
     command.buttons = *b;
   } else if (verb == "shot") {
     const std::optional<std::string> file = FileWord(line.substr(first.size()));
-    if (!file) return fail("usage: shot FILE, or shot \"FILE\" for a name with blanks");
+    if (!file) return fail(UsageOf("shot"));
     command.kind = Command::Kind::Shot;
     command.file = *file;
   } else if (verb == "close") {
-    if (args != 0) return fail("usage: close");
+    if (args != 0) return fail(UsageOf("close"));
     command.kind = Command::Kind::Close;
   } else {
     return fail("unknown command " + EscapedWord(first));
@@ -237,11 +238,11 @@ std::optional<Command> ScriptParser::Line(std::string_view line, std::string& er
   const std::vector<std::string_view> words = WordsBeforeComment(line, false);
   std::string what;
   std::optional<Command> command;
-  if (Lower(words[0]) == "clock") {
+  if (Lower(words[0]) == kClockVerb) {
     if (commands_seen_ || clock_) {
       what = "clock may only be the first command";
     } else if (words.size() != 2) {
-      what = "usage: clock HH:MM:SS.CC";
+      what = UsageOf(kClockVerb);
     } else if (!(clock_ = ParseClock(words[1]))) {
       what = "clock: not a time of day HH:MM:SS.CC: " + EscapedWord(words[1]);
     }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/machine/screen_picture.h"
+#include "platform/parts/clock.h"
 #include "platform/support/escaped_word.h"
 
 namespace pc::headless {
