@@ -2,7 +2,6 @@
 
 #include "platform/support/atomic_file.h"
 
-
 namespace tools {
 
 BitmapPalette ToBitmapPalette(const std::array<pc::Rgb8, 16>& colours) {
