@@ -1,9 +1,9 @@
 // Temporary files beside their targets: a name of this process's own, made only where nothing
-// stands yet, written as a descriptor or a stream.
+// stands yet, written through its descriptor.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 namespace pc::os {
 
@@ -17,8 +17,8 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target, int att
 // only when nothing at all stands at `file` (a link is not followed). -1, with errno set, when not.
 int CreateNewFile(const std::filesystem::path& file);
 
-// A binary stream over `descriptor`, which it then owns; null, with errno set, when not.
-std::FILE* StreamOf(int descriptor);
+// Writes some of `data` to `descriptor`: how many bytes, or -1 with errno set.
+long WriteSome(int descriptor, std::string_view data);
 
 // Closes a descriptor of CreateNewFile's: 0, or -1 with errno set.
 int CloseFile(int descriptor);

@@ -21,8 +21,8 @@ int CreateNewFile(const std::filesystem::path& file) {
   return open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
 
-std::FILE* StreamOf(int descriptor) {
-  return fdopen(descriptor, "wb");
+long WriteSome(int descriptor, std::string_view data) {
+  return static_cast<long>(write(descriptor, data.data(), data.size()));
 }
 
 int CloseFile(int descriptor) {

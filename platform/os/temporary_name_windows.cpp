@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/os/temporary_name.h"
@@ -24,8 +25,10 @@ int CreateNewFile(const std::filesystem::path& file) {
                 _S_IREAD | _S_IWRITE);
 }
 
-std::FILE* StreamOf(int descriptor) {
-  return _fdopen(descriptor, "wb");
+long WriteSome(int descriptor, std::string_view data) {
+  // One call writes at most what an unsigned int counts; the caller writes the rest.
+  const size_t size = std::min<size_t>(data.size(), 1u << 30);
+  return _write(descriptor, data.data(), static_cast<unsigned>(size));
 }
 
 int CloseFile(int descriptor) {

@@ -43,10 +43,8 @@ TEST(HostCalls, ATemporaryIsNewAndWrittenAsItIs) {
   EXPECT_TRUE(first.filename().string().starts_with("record.txt.part-"));
   const int fd = CreateNewFile(first);
   ASSERT_GE(fd, 0);
-  std::FILE* out = StreamOf(fd);
-  ASSERT_NE(out, nullptr);
-  std::fputs("1\n2\n", out);
-  ASSERT_EQ(std::fclose(out), 0);
+  EXPECT_EQ(WriteSome(fd, "1\n2\n"), 4);
+  ASSERT_EQ(CloseFile(fd), 0);
   EXPECT_EQ(ReadFile(first), "1\n2\n");
   EXPECT_LT(CreateNewFile(first), 0);
 }
