@@ -2,8 +2,9 @@
 # hunt.exe from the unpacked zip, in wine's window under Xvfb, as a player on Windows meets it: the
 # title, a click on NEW GAME, PrintScreen and F12 into the folder it was started from, and Alt+F4,
 # which Windows takes as the close button. Then this machine's pcrun replays the F12 record, and
-# the record's shot must be the PrintScreen picture to the byte. Last, a practice of one key in
-# aim.exe, whose tally reaches its standard output.
+# the record's shot must be the PrintScreen picture to the byte. Then a practice of one key in
+# aim.exe, whose tally reaches its standard output. Last, hunt.exe started as Explorer starts it,
+# with no console, and a bad option: the failure shows in a message box.
 # Usage: window_under_wine.sh UNPACKED_FOLDER PCRUN OUT_DIR
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -90,3 +91,24 @@ grep -q "találatok száma:" "$out/aim/stdout.txt" || {
   exit 1
 }
 echo "aim.exe in wine: a practice played to its tally, exit code 0"
+
+# `start /unix` starts it as a double-click does, detached and without a console.
+mkdir -p "$out/explorer"
+cat >"$out/explorer/started.sh" <<'STARTED'
+wine start /unix "$1" --scale 9 </dev/null >/dev/null 2>&1
+box=$(timeout 60 xdotool search --sync --name "^ZUVMEKO .* hunt$" | head -n 1)
+[ -n "$box" ] || exit 90
+import -window "$box" "$2/box.png"
+xdotool windowfocus --sync "$box" key Return
+wineserver -w
+STARTED
+wineserver -w
+timeout 120 xvfb-run -a -n $((6000 + $$ % 1000)) -s '-screen 0 1024x768x24' \
+  bash "$out/explorer/started.sh" "$unpacked/hunt.exe" "$out/explorer" >"$out/explorer/log.txt" \
+  2>&1 || {
+  echo "hunt.exe started without a console showed no message box for a bad option" >&2
+  cat "$out/explorer/log.txt" >&2
+  exit 1
+}
+echo "hunt.exe started without a console: a bad option shown in a message box"
+
