@@ -14,20 +14,28 @@ rm -rf "$out"
 mkdir -p "$out/hunt" "$out/aim" "$out/replay"
 
 drive() {
-  local program=$1 dir=$2
-  # A wine server that is still running keeps the display it started with (none, or an X server
-  # that is gone): each run starts one of its own.
-  wineserver -w
-  # One X server a run, numbered apart from the native window tests' (100 and up). Wine's first
-  # window on a display starts its desktop's services first: on a busy machine of two cores that
-  # takes more than the native programs' ten seconds.
-  SDL_AUDIODRIVER=dummy WINDOW_WAIT=60 timeout 180 xvfb-run -a -n $((5000 + $$ % 1000)) \
-    -s '-screen 0 1600x1200x24' "$ROOT/tests/hosts/window/drive_window.sh" wine "$program" "$dir" \
-    "$dir/actions.sh" "$unpacked/$program.exe" >"$dir/driver.log" 2>&1 || {
-    echo "$program.exe in wine: the window could not be driven:" >&2
-    cat "$dir/driver.log" "$dir/stderr.txt" >&2 2>/dev/null
-    return 1
-  }
+  local program=$1 dir=$2 attempt
+  # Wine makes and drops windows of its own as it starts, and xdotool's search can fail on one
+  # that went away meanwhile: a run whose window was not found is tried again, three times in all.
+  for attempt in 1 2 3; do
+    # A wine server that is still running keeps the display it started with (none, or an X
+    # server that is gone): each run starts one of its own, and a run tried again ends what the
+    # last one left.
+    if [ "$attempt" = 1 ]; then wineserver -w; else wineserver -k 2>/dev/null || true; fi
+    # One X server a run, numbered apart from the native window tests' (100 and up). Wine's first
+    # window on a display starts its desktop's services first: on a busy machine of two cores
+    # that takes more than the native programs' ten seconds.
+    if SDL_AUDIODRIVER=dummy WINDOW_WAIT=60 timeout 180 xvfb-run -a -n $((5000 + $$ % 1000)) \
+      -s '-screen 0 1600x1200x24' "$ROOT/tests/hosts/window/drive_window.sh" wine "$program" \
+      "$dir" "$dir/actions.sh" "$unpacked/$program.exe" >"$dir/driver.log" 2>&1; then
+      break
+    fi
+    if [ "$attempt" = 3 ] || ! grep -q "did not appear" "$dir/driver.log"; then
+      echo "$program.exe in wine: the window could not be driven:" >&2
+      cat "$dir/driver.log" "$dir/stderr.txt" >&2 2>/dev/null
+      return 1
+    fi
+  done
   local code
   code=$(cat "$dir/exit.txt")
   [ "$code" = 0 ] || {
