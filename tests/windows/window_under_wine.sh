@@ -104,7 +104,12 @@ echo "aim.exe in wine: a practice played to its tally, exit code 0"
 mkdir -p "$out/explorer"
 cat >"$out/explorer/started.sh" <<'STARTED'
 wine start /unix "$1" --scale 9 </dev/null >/dev/null 2>&1
-box=$(timeout 60 xdotool search --sync --name "^ZUVMEKO .* hunt$" | head -n 1)
+# xdotool's search fails on a window of wine's own that goes while it looks: it looks again.
+box=
+for attempt in 1 2 3; do
+  box=$(timeout 60 xdotool search --sync --name "^ZUVMEKO .* hunt$" 2>/dev/null | head -n 1)
+  [ -n "$box" ] && break
+done
 [ -n "$box" ] || exit 90
 import -window "$box" "$2/box.png"
 xdotool windowfocus --sync "$box" key Return
