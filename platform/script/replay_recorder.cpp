@@ -16,7 +16,9 @@ std::string ReplayRecorder::Script() const {
   char line[64];
   std::snprintf(line, sizeof line, "clock %02u:%02u:%02u.%02u\n", start_.hour, start_.minute,
                 start_.second, start_.hundredths);
-  std::string script = line;
+  std::string script = "# replay of " + program_ + ", recorded in the " + host_ + "; pcrun " +
+                       program_ + " --script FILE plays it\n";
+  script += line;
   int64_t last_ns = origin_ns_;
   for (const Entry& e : entries_) {
     if (e.at_ns > last_ns) {
