@@ -342,7 +342,7 @@
   }
   // `shared`: a run opened from an address, whose screenshots are never downloaded.
   function openReplayText(text, shared) {
-    const named = /^#\s*replay of (\S+)/.exec(text.slice(0, 200));
+    const named = /^#\s*replay of ([A-Za-z0-9_-]+)/.exec(text.slice(0, 200));
     if (named && named[1] !== program) {
       say(`This is a replay of ${named[1]}, not of ${program}: open it in ${named[1]}'s page.`);
       return;

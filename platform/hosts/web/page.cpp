@@ -82,8 +82,8 @@ void RunInPage(const std::string& program_name, const std::function<void(Machine
     scaling = backend.ChosenScaling();
     replay = backend.TakeReplay();
     if (replay || backend.TakeRestart()) continue;
-    std::string words = host::QuickEndWords(program_name, config.start_time,
-                                            backend.DisplayOpened(), code);
+    std::string words =
+        host::QuickEndWords(program_name, config.start_time, backend.DisplayOpened(), code);
     if (words.empty()) words = program_name + " ended with exit code " + std::to_string(code) + ".";
     page_notice(words.c_str(), 1);
     replay = backend.AwaitRestart(machine);

@@ -29,8 +29,8 @@ constexpr int64_t kLookIntervalNs = 500'000;
 
 }  // namespace
 
-WebBackend::WebBackend(std::string program_name, TimeOfDay start,
-                       std::optional<PageReplay> replay, std::optional<host::Scaling> scaling)
+WebBackend::WebBackend(std::string program_name, TimeOfDay start, std::optional<PageReplay> replay,
+                       std::optional<host::Scaling> scaling)
     : name_(std::move(program_name)),
       pacer_(host::HostNow()),
       recorder_(start, name_, "page"),

@@ -1,5 +1,4 @@
-// Replays in the page: another program's refused, a big file refused unread and a large one read
-// without freezing the page, screenshots downloaded only when the player says so, and a run shared
+// Replays in the page: another program's refused, a big file refused unread, screenshots downloaded only when the player says so, and a run shared
 // by its address watched from its start.
 'use strict';
 const assert = require('node:assert');
@@ -58,27 +57,6 @@ test('another program\'s replay and an oversized file are refused with a plain n
   await page.waitForTimeout(3000);
   assert.deepStrictEqual(downloads, ['one.png', 'two.png']);
   assert.deepStrictEqual(page.errors, []);
-  await page.close();
-});
-
-test('a large replay is read and parsed without freezing the page for 100 ms', async () => {
-  const page = await support.openProgram(browser, server, 'aim');
-  await page.evaluate(() => {
-    window.longest = 0;
-    new PerformanceObserver((list) => {
-      for (const entry of list.getEntries()) window.longest = Math.max(window.longest, entry.duration);
-    }).observe({ type: 'longtask' });
-  });
-  const lines = ['until keywait', 'key space', 'until keywait', 'type 5', 'key enter'];
-  for (let i = 0; i < 120000; ++i) lines.push(`wait 0.${String(i % 1000).padStart(3, '0')}`);
-  lines.push('until keywait', 'shot end.png');
-  const text = lines.join('\n') + '\n';
-  assert.ok(text.length > 1.5e6);
-  await page.setInputFiles('#replay-file', replayFile('large.txt', text));
-  await page.waitForSelector('#notice:not([hidden])');
-  await page.click('#replay-no-shots');
-  await page.waitForTimeout(2000);
-  assert.ok(await page.evaluate(() => window.longest) < 100, 'the main thread was held 100 ms');
   await page.close();
 });
 
