@@ -13,7 +13,7 @@ constexpr int16_t kDriverNumber = VGA;
 constexpr int16_t kFontNumber = TriplexFont;
 constexpr uint16_t kMaxTextSize = 10;
 
-Graph::Graph(Machine& m) : m_(m), clock_(m.clock) {}
+Graph::Graph(Machine& m) : m_(m), clock_(m.clock), screen_(m.video.pixels) {}
 
 void Graph::CheckTick() {
   tick_check_ns_ = clock_.Now() + kTickCheckNs;

@@ -44,8 +44,12 @@ void Machine::Spend(int64_t ns) {
 
 void Machine::Yield(YieldReason why, uint32_t ms) {
   last_tick_ns_ = clock.Now();
-  backend_.Yield(*this, why, ms);
-  if (why != YieldReason::Tick) Deliver();
+  ++yields_;
+  if (last_tick_ns_ >= backend_.next_turns().At(why)) {
+    ++turns_;
+    backend_.Yield(*this, why, ms);
+  }
+  if (why != YieldReason::Tick && !pending_.empty()) Deliver();
 }
 
 void Machine::Post(const InputEvent& event) {

@@ -29,6 +29,11 @@ class ScriptPlayer {
   // Every line has been run.
   bool Done() const { return next_ >= script_.commands.size(); }
 
+  // The yields at which Play has something to do next: from the end of a wait on, every yield of
+  // the reason an `until` waits for, any yield for the lines before the first wait; none once every
+  // line has run. Play at other yields does nothing.
+  NextTurns Next() const;
+
  private:
   void Post(Machine& machine, const InputEvent& event);
 

@@ -68,9 +68,10 @@ class AvMovie final : public Recording {
     return true;
   }
 
-  void Yield(const Machine& machine, int64_t at_ns) override {
+  int64_t Yield(const Machine& machine, int64_t at_ns) override {
     Pictures(machine, [&](int64_t k) { return FrameNs(k) <= at_ns; });
     Sound(track_.TakeUntil(at_ns), false);
+    return FrameNs(frames_);
   }
 
   void Tone(int64_t at_ns, uint16_t hz) override { track_.Tone(at_ns, hz); }

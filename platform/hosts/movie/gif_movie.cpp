@@ -73,11 +73,10 @@ class GifMovie final : public Recording {
     if (gif_ != nullptr) EGifCloseFile(gif_, nullptr);
   }
 
-  void Yield(const Machine& machine, int64_t at_ns) override {
+  int64_t Yield(const Machine& machine, int64_t at_ns) override {
     const int64_t step = at_ns / kStepNs;
-    if (step == looked_at_) return;
-    looked_at_ = step;
     Add(MoviePicture(machine), (at_ns + kStepNs - 1) / kStepNs);
+    return (step + 1) * kStepNs;
   }
 
   void Tone(int64_t, uint16_t) override {}
@@ -176,8 +175,7 @@ class GifMovie final : public Recording {
   bool failed_ = false;
   bool started_ = false;
   std::array<Rgb8, 16> screen_colours_{};
-  int64_t looked_at_ = -1;  // the step in which the screen was last looked at
-  ScreenPicture pending_;   // the picture showing now, not yet written
+  ScreenPicture pending_;  // the picture showing now, not yet written
   int64_t pending_from_ = 0;
   bool has_pending_ = false;
   ScreenPicture written_;  // what the frames written so far show

@@ -12,11 +12,17 @@ void PutLittle(std::ostream& out, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
+// The samples made so far go to the file this often.
+constexpr int64_t kTakeEveryNs = 250'000'000;
+
 class WavSound final : public Recording {
  public:
   explicit WavSound(std::ofstream out) : out_(std::move(out)) { Header(0); }
 
-  void Yield(const Machine&, int64_t at_ns) override { Append(track_.TakeUntil(at_ns)); }
+  int64_t Yield(const Machine&, int64_t at_ns) override {
+    Append(track_.TakeUntil(at_ns));
+    return at_ns + kTakeEveryNs;
+  }
   void Tone(int64_t at_ns, uint16_t hz) override { track_.Tone(at_ns, hz); }
 
   bool Finish(const Machine&, int64_t end_ns, std::string& error) override {
