@@ -3,26 +3,36 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/machine/types.h"
-
 namespace pc::host {
+namespace {
 
-Rect PictureRect(int area_w, int area_h) {
-  Rect r;
+Rect Centred(int area_w, int area_h, int w, int h) {
+  return {(area_w - w) / 2, (area_h - h) / 2, w, h};
+}
+
+Rect FourByThree(int area_w, int area_h) {
+  if (area_w * 3 <= area_h * 4) return Centred(area_w, area_h, area_w, area_w * 3 / 4);
+  return Centred(area_w, area_h, area_h * 4 / 3, area_h);
+}
+
+}  // namespace
+
+Rect PictureRect(int area_w, int area_h, Scaling scaling) {
   const int scale = std::min(area_w / kScreenWidth, area_h / kScreenHeight);
-  if (scale >= 1) {
-    r.w = kScreenWidth * scale;
-    r.h = kScreenHeight * scale;
-  } else if (area_w * 3 <= area_h * 4) {
-    r.w = area_w;
-    r.h = area_w * 3 / 4;
-  } else {
-    r.h = area_h;
-    r.w = area_h * 4 / 3;
-  }
-  r.x = (area_w - r.w) / 2;
-  r.y = (area_h - r.h) / 2;
-  return r;
+  if (scaling == Scaling::Fit || scale < 1) return FourByThree(area_w, area_h);
+  return Centred(area_w, area_h, kScreenWidth * scale, kScreenHeight * scale);
+}
+
+int SharpScale(const Rect& picture, int source_w, int source_h) {
+  if (source_w <= 0 || source_h <= 0) return 0;
+  return std::max(0, std::min(picture.w / source_w, picture.h / source_h));
+}
+
+Scaling FullScreenScaling(int screen_w, int screen_h) {
+  const Rect whole = PictureRect(screen_w, screen_h, Scaling::Whole);
+  const int64_t covered = int64_t{whole.w} * whole.h;
+  const int64_t screen = int64_t{screen_w} * screen_h;
+  return covered * 10 < screen * 7 ? Scaling::Fit : Scaling::Whole;
 }
 
 ScreenPoint ToScreen(const Rect& picture, int wx, int wy) {

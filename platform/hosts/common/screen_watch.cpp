@@ -2,29 +2,51 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#include "platform/graph/graph.h"
+#include "platform/parts/mouse.h"
+#include "platform/parts/video.h"
 
 namespace pc::host {
 
+void ScreenWatch::Mark(int first, int last) {
+  rows_.first = std::min(rows_.first, std::max(first, 0));
+  rows_.last = std::max(rows_.last, std::min(last, kScreenHeight - 1));
+}
+
+ScreenWatch::Rows ScreenWatch::TakeRows() {
+  return std::exchange(rows_, Rows{});
+}
+
 bool ScreenWatch::Changed(const Machine& machine) {
-  bool changed = first_;
-  first_ = false;
+  bool changed = !looked_;
+  looked_ = true;
   const bool graphics = machine.graph.IsOpen();
   if (graphics != graphics_) {
     graphics_ = graphics;
-    changed = true;
+    rows_.all = changed = true;
   }
   if (graphics) {
     const Video& v = machine.video;
-    // Video memory not opened for writing since the last compare still holds what it saw then.
-    // memcmp, not the arrays' ==: a browser build's compare runs byte by byte otherwise.
-    const bool pixels_changed = v.pixels.Openings() != openings_ &&
-                                std::memcmp(v.pixels.data(), pixels_.data(), pixels_.size()) != 0;
-    openings_ = v.pixels.Openings();
-    if (pixels_changed || v.palette != palette_ || v.dac != dac_) {
-      if (pixels_changed) std::memcpy(pixels_.data(), v.pixels.data(), pixels_.size());
-      palette_ = v.palette;
-      dac_ = v.dac;
-      changed = true;
+    // The colours shown, not the registers behind them: a DAC entry no pixel shows changes nothing.
+    std::array<Rgb6, 16> colours;
+    for (uint8_t c = 0; c < 16; ++c) colours[c] = v.Shown(c);
+    if (colours != colours_) {
+      colours_ = colours;
+      rows_.all = changed = true;
+    }
+    // Video memory not opened for writing since the last look holds what was taken then. memcmp,
+    // not the arrays' ==: a browser build's compare runs byte by byte otherwise.
+    if (v.pixels.Openings() != openings_ || rows_.all) {
+      openings_ = v.pixels.Openings();
+      for (int y = 0; y < kScreenHeight; ++y) {
+        const size_t at = static_cast<size_t>(y) * kScreenWidth;
+        if (std::memcmp(v.pixels.data() + at, &pixels_[at], kScreenWidth) == 0) continue;
+        std::memcpy(&pixels_[at], v.pixels.data() + at, kScreenWidth);
+        Mark(y, y);
+        changed = true;
+      }
     }
   } else {
     const Console& c = machine.console;
@@ -35,15 +57,17 @@ bool ScreenWatch::Changed(const Machine& machine) {
       text_ = c.TextScreen();
       cursor_column_ = c.CursorColumn();
       cursor_row_ = c.CursorRow();
-      changed = true;
+      rows_.all = changed = true;
     }
   }
   const bool arrow = graphics && machine.mouse.CursorShown();
   if (arrow != arrow_ ||
       (arrow && (machine.mouse.X() != arrow_x_ || machine.mouse.Y() != arrow_y_))) {
+    if (arrow_) Mark(arrow_y_, arrow_y_ + kArrowRows - 1);
     arrow_ = arrow;
     arrow_x_ = machine.mouse.X();
     arrow_y_ = machine.mouse.Y();
+    if (arrow_) Mark(arrow_y_, arrow_y_ + kArrowRows - 1);
     changed = true;
   }
   return changed;

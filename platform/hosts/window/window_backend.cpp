@@ -6,13 +6,17 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/graph/graph.h"
 #include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/mouse_arrow.h"
 #include "platform/hosts/common/numbered_file.h"
 #include "platform/hosts/window/keymap.h"
 #include "platform/hosts/window/window_icon.h"
 #include "platform/machine/screen_picture.h"
+#include "platform/parts/clock.h"
 #include "platform/parts/keys.h"
+#include "platform/parts/mouse.h"
+#include "platform/parts/video.h"
 #include "platform/support/atomic_file.h"
 
 namespace pc::window {

@@ -25,6 +25,42 @@ TEST(PictureLayout, WholeScalesWhereTheyFitAndFourByThreeOtherwise) {
   }
 }
 
+// Fit fills the area at 4:3 wherever a whole multiple would leave borders.
+TEST(PictureLayout, FitFillsTheAreaAtFourByThree) {
+  const LayoutCase cases[] = {
+      {1280, 960, {0, 0, 1280, 960}},      // a whole multiple: the same as Whole
+      {1366, 768, {171, 0, 1024, 768}},    // a laptop: 1.6 times, where Whole is once
+      {1920, 1080, {240, 0, 1440, 1080}},  // 2.25 times, where Whole is twice
+      {1000, 600, {100, 0, 800, 600}},
+      {600, 480, {0, 15, 600, 450}},  // narrower than the screen: as Whole
+  };
+  for (const LayoutCase& c : cases) {
+    EXPECT_EQ(PictureRect(c.area_w, c.area_h, Scaling::Fit), c.expected)
+        << c.area_w << "x" << c.area_h;
+  }
+}
+
+// The sharp step is the largest whole multiple of the source under the picture; full screen fits
+// where a whole multiple would cover less than 70 % of the screen.
+TEST(PictureLayout, SharpStepAndFullScreenScaling) {
+  EXPECT_EQ(SharpScale({0, 0, 1440, 1080}), 2);
+  EXPECT_EQ(SharpScale({0, 0, 1024, 768}), 1);
+  EXPECT_EQ(SharpScale({0, 0, 600, 450}), 0);
+  EXPECT_EQ(SharpScale({0, 0, 1440, 1080}, 640, 400), 2);  // the text screen, 640x400
+  EXPECT_EQ(SharpScale({0, 0, 1280, 960}, 640, 400), 2);
+  const struct {
+    int w, h;
+    Scaling expected;
+  } screens[] = {
+      {1366, 768, Scaling::Fit},   {1920, 1080, Scaling::Fit},   {1600, 1200, Scaling::Fit},
+      {3840, 2160, Scaling::Fit},  {1280, 1024, Scaling::Whole}, {2560, 1440, Scaling::Whole},
+      {1280, 960, Scaling::Whole}, {640, 480, Scaling::Whole},
+  };
+  for (const auto& s : screens) {
+    EXPECT_EQ(FullScreenScaling(s.w, s.h), s.expected) << s.w << "x" << s.h;
+  }
+}
+
 TEST(PictureLayout, WindowPointsMapToScreenPointsInsideTheScreen) {
   const Rect twice = PictureRect(1920, 1080);
   EXPECT_EQ(ToScreen(twice, 320, 60), (ScreenPoint{0, 0}));
@@ -39,7 +75,7 @@ TEST(PictureLayout, WindowPointsMapToScreenPointsInsideTheScreen) {
 // Where the picture is at least the screen's size; a smaller one shows several pixels as one.
 TEST(PictureLayout, ScreenPointsGoThereAndBackUnchanged) {
   for (const Rect picture : {PictureRect(640, 480), PictureRect(1280, 960), PictureRect(700, 500),
-                             PictureRect(2560, 1440)}) {
+                             PictureRect(2560, 1440), PictureRect(1366, 768, Scaling::Fit)}) {
     for (int x = 0; x < 640; x += 7) {
       for (int y = 0; y < 480; y += 5) {
         const ScreenPoint w = ToWindow(picture, x, y);

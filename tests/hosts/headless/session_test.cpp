@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hunt/program.h"
+#include "platform/parts/clock.h"
 #include "platform/parts/heap.h"
 #include "platform/parts/speaker.h"
 #include "platform/parts/video.h"
