@@ -19,6 +19,8 @@ constexpr int64_t kSlackNs = 8'000'000;
 constexpr int64_t kQuietSlackNs = 24'000'000;
 // The page's input is taken at most this often while the program runs without sleeping.
 constexpr int64_t kPumpIntervalNs = 4'000'000;
+// An opened replay is parsed this much at a time, once a turn of the browser's: a few milliseconds.
+constexpr size_t kReplayPieceBytes = 64 * 1024;
 // A program that never sleeps (a host too slow for it) still gives the browser a turn this often.
 constexpr int64_t kTurnIntervalNs = 16'000'000;
 constexpr int64_t kFrameIntervalNs = 16'666'667;
@@ -129,18 +131,20 @@ void WebBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
   next_pump_ns_ = host::HostNow() + kPumpIntervalNs;
 }
 
+// While a replay is being read, every sleep is a mere turn, so that the reading goes on.
 void WebBackend::Sleep(double ms, bool wake_on_input) {
-  page_sleep(ms, wake_on_input ? 1 : 0);
+  page_sleep(reading_ ? 0 : ms, wake_on_input ? 1 : 0);
   last_turn_ns_ = host::HostNow();
+  read_this_turn_ = false;
 }
 
-// Takes everything the page has queued. Without a machine (the program has ended) only the page's
-// own requests count.
+// Takes everything the page has queued, then reads on in an opened replay. Without a machine (the
+// program has ended) only the page's own requests count.
 void WebBackend::Pump(Machine* machine) {
   int32_t numbers[4] = {};
   for (;;) {
     const auto kind = static_cast<PageEvent>(page_take_event(numbers));
-    if (kind == PageEvent::None) return;
+    if (kind == PageEvent::None) break;
     std::string text(static_cast<size_t>(numbers[3]) + 1, '\0');
     if (numbers[3] > 0) page_event_text(text.data(), static_cast<int32_t>(text.size()));
     text.resize(static_cast<size_t>(numbers[3]));
@@ -177,15 +181,16 @@ void WebBackend::Pump(Machine* machine) {
         WriteReplay();
         break;
       case PageEvent::OpenReplay:
-        OpenReplay(text, numbers[0] != 0);
+        OpenReplay(std::move(text), numbers[0] != 0);
         break;
       case PageEvent::Restart:
         restart_ = true;
         break;
       case PageEvent::None:
-        return;
+        break;
     }
   }
+  ReadReplay();
 }
 
 void WebBackend::HandleKey(const std::string& text, int32_t modifiers) {
@@ -303,14 +308,24 @@ void WebBackend::WriteReplay() {
   page_download(script.data(), static_cast<int32_t>(script.size()), name.c_str(), "text/plain");
 }
 
-void WebBackend::OpenReplay(const std::string& text, bool shots) {
+void WebBackend::OpenReplay(std::string text, bool shots) {
+  reading_.emplace(std::move(text));
+  reading_shots_ = shots;
+}
+
+// The next piece of an opened replay, once a turn; at its end, the replay ends the run.
+void WebBackend::ReadReplay() {
+  if (!reading_ || read_this_turn_) return;
+  read_this_turn_ = true;
+  if (reading_->Step(kReplayPieceBytes)) return;
   std::string error;
-  std::optional<headless::Script> script = headless::ParseScript(text, error);
+  std::optional<headless::Script> script = reading_->Take(error);
+  reading_.reset();
   if (!script) {
     page_notice(("This replay cannot be played: " + error).c_str(), 0);
     return;
   }
-  next_replay_ = PageReplay{std::move(*script), shots};
+  next_replay_ = PageReplay{std::move(*script), reading_shots_};
 }
 
 void WebBackend::EndReplay() {
@@ -321,7 +336,7 @@ void WebBackend::EndReplay() {
 std::optional<PageReplay> WebBackend::AwaitRestart(const Machine& machine) {
   Present(machine);
   while (!restart_ && !next_replay_) {
-    page_sleep(1e9, 1);
+    Sleep(1e9, true);
     Pump(nullptr);
   }
   return TakeReplay();
