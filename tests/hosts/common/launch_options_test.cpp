@@ -64,6 +64,9 @@ TEST(LaunchOptions, ABadCommandLineGetsOneLineNamingIt) {
       {{"--dir"}, "--dir needs a value"},
       {{"--mute=1"}, "--mute takes no value"},
       {{"--out="}, "--out needs a folder"},
+      // Words from outside are shown escaped and cut short.
+      {{"--bogus\x1b[2J\n"}, "'--bogus\\x1B[2J\\x0A'"},
+      {{std::string(100'000, 'x')}, "'" + std::string(80, 'x') + "...'"},
   };
   for (const auto& c : cases) {
     const CommandLine line = Parse(c.args);

@@ -40,7 +40,7 @@ test('another program\'s replay and an oversized file are refused with a plain n
   await page.setInputFiles('#replay-file', replayFile('huge.txt', 'wait 1\n'.repeat(700000)));
   await noticeSays(page, /^huge\.txt is 4\.7 MB: a replay may be at most 4 MB/);
   await page.setInputFiles('#replay-file', replayFile('bad.txt', 'jump\x1b[31m\n'));
-  await noticeSays(page, /^This replay cannot be played: .*jump\\u001b\[31m/);
+  await noticeSays(page, /^This replay cannot be played: line 1: .*jump\\x1B\[31m$/);
 
   await page.setInputFiles('#replay-file', replayFile('shots.txt',
     'clock 10:20:30.00\nuntil delay 2000\nshot one.png\nwait 100\nshot two.png\n'));
