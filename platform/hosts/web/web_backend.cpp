@@ -19,8 +19,8 @@ constexpr int64_t kSlackNs = 8'000'000;
 constexpr int64_t kQuietSlackNs = 24'000'000;
 // The page's input is taken at most this often while the program runs without sleeping.
 constexpr int64_t kPumpIntervalNs = 4'000'000;
-// An opened replay is parsed this much at a time, once a turn of the browser's: a few milliseconds.
-constexpr size_t kReplayPieceBytes = 64 * 1024;
+// An opened replay is parsed for this long at a time, once a turn of the browser's.
+constexpr int64_t kReadSliceNs = 15'000'000;
 // A program that never sleeps (a host too slow for it) still gives the browser a turn this often.
 constexpr int64_t kTurnIntervalNs = 16'000'000;
 constexpr int64_t kFrameIntervalNs = 16'666'667;
@@ -317,7 +317,10 @@ void WebBackend::OpenReplay(std::string text, bool shots) {
 void WebBackend::ReadReplay() {
   if (!reading_ || read_this_turn_) return;
   read_this_turn_ = true;
-  if (reading_->Step(kReplayPieceBytes)) return;
+  const int64_t until_ns = host::HostNow() + kReadSliceNs;
+  bool more = true;
+  while (more && host::HostNow() < until_ns) more = reading_->Step(64);
+  if (more) return;
   std::string error;
   std::optional<headless::Script> script = reading_->Take(error);
   reading_.reset();

@@ -81,7 +81,7 @@ class WebBackend final : public Backend {
   host::ReplayRecorder recorder_;
   std::optional<headless::ScriptPlayer> player_;  // an opened replay being played
   bool replay_shots_ = false;                     // its shots are downloaded
-  std::optional<ReplayReading> reading_;  // an opened replay's script, read a piece a turn
+  std::optional<ReplayReading> reading_;          // an opened replay's script, read a piece a turn
   bool reading_shots_ = false;
   bool read_this_turn_ = false;
   std::optional<PageReplay> next_replay_;
