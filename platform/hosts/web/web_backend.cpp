@@ -14,9 +14,12 @@
 namespace pc::web {
 namespace {
 
-// As in the window: the machine may run this far ahead of the host before the page sleeps.
+// As in the window: the machine may run this far ahead of the host before the page sleeps, and
+// further while it only polls on a screen that does not change; furthest while it waits for a key
+// there, since a key ends the sleep at once.
 constexpr int64_t kSlackNs = 8'000'000;
-constexpr int64_t kQuietSlackNs = 24'000'000;
+constexpr int64_t kQuietSlackNs = 50'000'000;
+constexpr int64_t kKeyWaitSlackNs = 100'000'000;
 // The page's input is taken at most this often while the program runs without sleeping.
 constexpr int64_t kPumpIntervalNs = 4'000'000;
 // An opened replay is parsed for this long at a time, once a turn of the browser's.
@@ -93,6 +96,7 @@ bool WebBackend::TakeTurn(Machine& machine, YieldReason why) {
   if (Ending()) return false;
   PresentIfDue(machine, now, false);
   if (!in_delay && pacer_.Lead(machine.clock.Now(), now) > Slack(why)) {
+    LookBeforeSleep(machine, now);
     SleepOffLead(machine, why != YieldReason::Tick && !player_);
   } else if (now - last_turn_ns_ > kTurnIntervalNs) {
     Sleep(0, false);
@@ -101,11 +105,24 @@ bool WebBackend::TakeTurn(Machine& machine, YieldReason why) {
   return !Ending();
 }
 
-// How far the machine may run ahead before the page sleeps. A program waiting for a key on a screen
-// that does not change may run further, so the page wakes less often; only its next tone can come
-// that much later, as input ends a sleep at once.
+// How far the machine may run ahead before the page sleeps. A program that waits for a key or polls
+// on a screen that does not change may run further, so the page wakes less often: input ends a
+// sleep at once, and tones are scheduled at their own time whatever the lead.
 int64_t WebBackend::Slack(YieldReason why) const {
-  return why == YieldReason::KeyWait && quiet_ ? kQuietSlackNs : kSlackNs;
+  if (!quiet_) return kSlackNs;
+  if (why == YieldReason::KeyWait) return kKeyWaitSlackNs;
+  return why == YieldReason::Poll ? kQuietSlackNs : kSlackNs;
+}
+
+// Before a sleep, a screen the program has touched since the last look is looked at now, so that
+// what it drew shows at once and the sleep needs no wake-up for a frame.
+void WebBackend::LookBeforeSleep(const Machine& machine, int64_t now) {
+  if (!ran_ || page_frame_wanted() == 0) return;
+  next_frame_ns_ = now + kFrameIntervalNs;
+  ran_ = false;
+  const bool changed = watch_.Changed(machine);
+  quiet_ = !changed;
+  if (changed) Present(machine);
 }
 
 // An opened replay or a restart ends the run at the next yield; a clean-up that waits while the

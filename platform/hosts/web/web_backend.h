@@ -62,6 +62,7 @@ class WebBackend final : public Backend {
   void Queue(const InputEvent& event);
   void PostQueued(Machine& machine);
   bool InputWaiting() const;
+  void LookBeforeSleep(const Machine& machine, int64_t now);
   void SleepOffLead(Machine& machine, bool wake_on_input);
   void Sleep(double ms, bool wake_on_input);
   void PresentIfDue(const Machine& machine, int64_t now, bool force);
