@@ -77,7 +77,7 @@ WindowBackend::WindowBackend(WindowSettings settings, bool video, std::string no
       no_video_reason_(std::move(no_video_reason)),
       pacer_(host::HostNow()),
       audio_(settings_.program),
-      recorder_(start) {
+      recorder_(start, settings_.program, "window") {
   states_.muted = settings_.mute;
   audio_.SetVolume(settings_.volume);
   audio_.SetSilent(states_.muted);
