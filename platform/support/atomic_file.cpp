@@ -52,14 +52,10 @@ AtomicFile::~AtomicFile() {
   if (!committed_) std::filesystem::remove(temporary_, ignored);
 }
 
-int AtomicFile::TakeDescriptor() {
-  const int fd = descriptor_;
-  descriptor_ = -1;
-  return fd;
-}
-
 bool AtomicFile::Commit(std::string& error) {
-  if (descriptor_ >= 0 && os::CloseFile(TakeDescriptor()) != 0) {
+  const int closed = descriptor_ >= 0 ? os::CloseFile(descriptor_) : 0;
+  descriptor_ = -1;
+  if (closed != 0) {
     error = std::strerror(errno);
     return false;
   }
