@@ -1,8 +1,9 @@
 // Draws the game's seven pictures with the machine's own graphics library and writes each as a
 // 4-bit uncompressed Windows bitmap: artgen [OUT_DIR [PREVIEW_DIR]]. OUT_DIR defaults to "game";
 // with PREVIEW_DIR each picture is also written there as a PNG of the screen it was drawn on.
-// The program's icon comes from the title art: artgen icon SIZE FILE.png writes it as an RGBA PNG
-// of SIZE x SIZE, and artgen icon-source SIZE FILE.cpp as a source the window compiles in.
+// The programs' icons come from the game's title art and the practice's logo: artgen icon SIZE
+// FILE.png [hunt|aim] writes one as an RGBA PNG of SIZE x SIZE, and artgen icon-source SIZE
+// FILE.cpp both as a source the window compiles in.
 #include <zlib.h>
 
 #include <array>
@@ -11,11 +12,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "aim/program.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/machine/dos.h"
 #include "platform/machine/screen_picture.h"
@@ -480,12 +484,18 @@ bool WriteBitmap(const pc::Video& screen, int w, int h, const Palette& palette,
   return bitmap.Paint([&](int x, int y) { return screen.Pixel(x, y); }).Complete().Write(file);
 }
 
-// The icon's square of the title: the word's first letter with its shadow and glow, on the sky.
-constexpr int kIconLeft = 31, kIconTop = 143, kIconSide = 87;
+// The game's icon is the title's square holding the word's first letter with its shadow and glow,
+// on the sky; the practice's the logo's square around its first block letter.
+struct IconSquare {
+  int left, top, side;
+};
+constexpr IconSquare kHuntIconSquare{31, 143, 87};
+constexpr IconSquare kAimIconSquare{40, 80, 160};
 
 // The icon as RGBA rows of `size` pixels: each pixel the mean of a 4x4 grid of samples of the
-// title's square, so that it scales down smoothly and up without seams.
-std::vector<uint8_t> IconPixels(const pc::Video& screen, int size) {
+// square, so that it scales down smoothly and up without seams.
+std::vector<uint8_t> IconPixels(const pc::Video& screen, const IconSquare& square,
+                                const std::function<pc::Rgb8(uint8_t)>& colour, int size) {
   std::vector<uint8_t> rgba;
   rgba.reserve(static_cast<size_t>(size) * size * 4);
   constexpr int kSamples = 4;
@@ -494,9 +504,9 @@ std::vector<uint8_t> IconPixels(const pc::Video& screen, int size) {
       int r = 0, g = 0, b = 0;
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
-          const int px = kIconLeft + (x * kSamples + sx) * kIconSide / (size * kSamples);
-          const int py = kIconTop + (y * kSamples + sy) * kIconSide / (size * kSamples);
-          const pc::Rgb8 c = kTitlePalette[screen.Pixel(px, py) & 15];
+          const int px = square.left + (x * kSamples + sx) * square.side / (size * kSamples);
+          const int py = square.top + (y * kSamples + sy) * square.side / (size * kSamples);
+          const pc::Rgb8 c = colour(screen.Pixel(px, py) & 15);
           r += c.r;
           g += c.g;
           b += c.b;
@@ -508,6 +518,39 @@ std::vector<uint8_t> IconPixels(const pc::Video& screen, int size) {
     }
   }
   return rgba;
+}
+
+std::vector<uint8_t> HuntIcon(int size) {
+  std::vector<uint8_t> rgba;
+  pc::headless::Session session(pc::headless::Options{}, pc::headless::Script{});
+  session.Run([&](pc::Machine& machine) {
+    Artist artist(machine);
+    artist.Open();
+    artist.UsePalette(kTitlePalette);
+    artist.Clear();
+    artist.DrawTitle();
+    rgba = IconPixels(
+        artist.Screen(), kHuntIconSquare, [](uint8_t c) { return kTitlePalette[c]; }, size);
+  });
+  return rgba;
+}
+
+// The practice's logo, as the program draws it before it waits for its first key.
+std::vector<uint8_t> AimIcon(int size) {
+  std::string error;
+  std::optional<pc::headless::Script> script =
+      pc::headless::ParseScript("until keywait\nclose\n", error);
+  pc::headless::Session session(pc::headless::Options{}, std::move(*script));
+  session.Run(aim::Main);
+  const pc::Video& screen = session.machine().video;
+  return IconPixels(
+      screen, kAimIconSquare,
+      [&](uint8_t c) {
+        const pc::Rgb6 six = screen.Shown(c);
+        const auto eight = [](uint8_t v) { return static_cast<uint8_t>((v & 63) * 255 / 63); };
+        return pc::Rgb8{eight(six.r), eight(six.g), eight(six.b)};
+      },
+      size);
 }
 
 void PutBig32(std::string& out, uint32_t v) {
@@ -549,23 +592,30 @@ std::string EncodeRgbaPng(const std::vector<uint8_t>& rgba, int size) {
   return png;
 }
 
-// The icon as a C++ source defining pc::window::kIconSize and kIconRgba.
-std::string IconSource(const std::vector<uint8_t>& rgba, int size) {
+// The icons as a C++ source defining pc::window::kIconSize, kHuntIconRgba and kAimIconRgba.
+std::string IconSource(const std::vector<uint8_t>& hunt, const std::vector<uint8_t>& aim,
+                       int size) {
   std::string source =
-      "// Made by artgen icon-source from the title art; not to be edited.\n"
+      "// Made by artgen icon-source from the title art and the practice's logo; not to be "
+      "edited.\n"
       "#include <cstdint>\n\n"
       "namespace pc::window {\n\n"
       "extern const int kIconSize = " +
-      std::to_string(size) + ";\nextern const uint8_t kIconRgba[] = {";
-  for (size_t i = 0; i < rgba.size(); ++i) {
-    source += (i % 16 == 0 ? "\n    " : " ") + std::to_string(rgba[i]) + ",";
+      std::to_string(size) + ";\n";
+  for (const auto& [name, rgba] :
+       {std::pair{"kHuntIconRgba", &hunt}, std::pair{"kAimIconRgba", &aim}}) {
+    source += "extern const uint8_t " + std::string(name) + "[] = {";
+    for (size_t i = 0; i < rgba->size(); ++i) {
+      source += (i % 16 == 0 ? "\n    " : " ") + std::to_string((*rgba)[i]) + ",";
+    }
+    source += "\n};\n";
   }
-  return source + "\n};\n\n}  // namespace pc::window\n";
+  return source + "\n}  // namespace pc::window\n";
 }
 
-// artgen icon SIZE FILE.png, artgen icon-source SIZE FILE.cpp.
+// artgen icon SIZE FILE.png [aim], artgen icon-source SIZE FILE.cpp.
 int MakeIcon(std::string_view command, std::string_view size_text,
-             const std::filesystem::path& file) {
+             const std::filesystem::path& file, std::string_view program) {
   int size = 0;
   const auto [end, ec] =
       std::from_chars(size_text.data(), size_text.data() + size_text.size(), size);
@@ -574,17 +624,10 @@ int MakeIcon(std::string_view command, std::string_view size_text,
                  static_cast<int>(size_text.size()), size_text.data());
     return 2;
   }
-  std::vector<uint8_t> rgba;
-  pc::headless::Session session(pc::headless::Options{}, pc::headless::Script{});
-  session.Run([&](pc::Machine& machine) {
-    Artist artist(machine);
-    artist.Open();
-    artist.UsePalette(kTitlePalette);
-    artist.Clear();
-    artist.DrawTitle();
-    rgba = IconPixels(artist.Screen(), size);
-  });
-  const std::string data = command == "icon" ? EncodeRgbaPng(rgba, size) : IconSource(rgba, size);
+  const std::string data =
+      command == "icon-source"
+          ? IconSource(HuntIcon(size), AimIcon(size), size)
+          : EncodeRgbaPng(program == "aim" ? AimIcon(size) : HuntIcon(size), size);
   if (data.empty() || !pc::WriteWholeFile(file, data)) {
     std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
     return 1;
@@ -597,11 +640,15 @@ int MakeIcon(std::string_view command, std::string_view size_text,
 int main(int argc, char** argv) {
   if (argc > 1 &&
       (std::string_view(argv[1]) == "icon" || std::string_view(argv[1]) == "icon-source")) {
-    if (argc != 4) {
-      std::fprintf(stderr, "usage: artgen %s SIZE FILE\n", argv[1]);
+    const bool icon = std::string_view(argv[1]) == "icon";
+    const bool program_named =
+        icon && argc == 5 &&
+        (std::string_view(argv[4]) == "hunt" || std::string_view(argv[4]) == "aim");
+    if (argc != 4 && !program_named) {
+      std::fprintf(stderr, "usage: artgen %s SIZE FILE%s\n", argv[1], icon ? " [hunt|aim]" : "");
       return 2;
     }
-    return MakeIcon(argv[1], argv[2], argv[3]);
+    return MakeIcon(argv[1], argv[2], argv[3], program_named ? argv[4] : "hunt");
   }
   const std::filesystem::path out_dir = argc > 1 ? argv[1] : "game";
   const std::filesystem::path preview_dir = argc > 2 ? argv[2] : "";

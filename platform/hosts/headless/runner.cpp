@@ -1,5 +1,6 @@
 #include "platform/hosts/headless/runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/hosts/common/line_end_output.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/hosts/movie/recording.h"
 #include "platform/script/script.h"
@@ -23,6 +25,17 @@ constexpr int kUsageError = 2;
 constexpr int kOutputError = 125;
 // The session counts the limit in nanoseconds of a 64-bit clock.
 constexpr int64_t kLongestLimitMs = INT64_MAX / 1'000'000;
+// Without --limit a run stops this long after the script's own waits would have ended.
+constexpr int64_t kLimitPastScriptMs = 600'000;
+
+// The emulated time the script's wait lines take, in whole ms rounded up.
+int64_t WaitsMs(const Script& script) {
+  int64_t ns = 0;
+  for (const Command& c : script.commands) {
+    if (c.kind == Command::Kind::Wait) ns += std::min(c.ns, kLongestLimitMs * 1'000'000 - ns);
+  }
+  return (ns + 999'999) / 1'000'000;
+}
 
 std::string Usage(const Programs& programs) {
   std::string names;
@@ -43,7 +56,8 @@ std::string Usage(const Programs& programs) {
          "  --heap BYTES       heap capacity (default 409600)\n"
          "  --tones FILE       write the speaker's record: a line \"MS HZ\" a change, MS the\n"
          "                     emulated time in ms, HZ 0 for silence\n"
-         "  --limit MS         stop after MS ms of emulated time, exit code 124 (default 600000)\n"
+         "  --limit MS         stop after MS ms of emulated time, exit code 124 (default: the\n"
+         "                     script's waits and 600000 more)\n"
          "  --movie FILE       write the run as a movie, its kind by FILE's ending: .gif (each\n"
          "                     change of the screen at its time, in steps of 2/100 s),\n"
          "                     .webm (VP9 lossless, Opus sound) or .mp4 (H.264, AAC sound), the\n"
@@ -169,6 +183,7 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
                       std::to_string(kLongestLimitMs) + ": " + *v);
         }
         options.limit_ms = *ms;
+        request.limit_given = true;
       }
     } else {
       return fail("unknown option " + a);
@@ -193,7 +208,9 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
   std::optional<RunRequest> request = ParseRunArgs(args, programs, error);
   if (!request) return UsageError(error);
   Options& options = request->options;
-  options.machine.console_out = &std::cout;
+  // A program's last line left open (hunt's start second) is ended, as the window does.
+  host::LineEndOutput console(std::cout);
+  options.machine.console_out = &console;
   const std::string& script_file = request->script_file;
   const std::string& tones_file = request->tones_file;
 
@@ -208,6 +225,9 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
       return kUsageError;
     }
     script = std::move(*parsed);
+  }
+  if (!request->limit_given) {
+    options.limit_ms = std::min(kLongestLimitMs, kLimitPastScriptMs + WaitsMs(script));
   }
 
   // The recordings are opened before the run, so that a file that cannot be made stops it at once.
@@ -226,7 +246,7 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
 
   Session session(std::move(options), std::move(script));
   int code = session.Run(programs.at(request->program));
-  std::cout.flush();
+  console.EndOpenLine();
   if (!tones_file.empty()) {
     std::ofstream tones(tones_file);
     for (const ToneChange& change : session.machine().speaker.Record()) {

@@ -5,6 +5,7 @@
 
 #include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/mouse_arrow.h"
+#include "platform/hosts/common/pacing.h"
 #include "platform/hosts/web/page_host.h"
 #include "platform/hosts/web/page_keys.h"
 #include "platform/machine/screen_picture.h"
@@ -12,14 +13,12 @@
 namespace pc::web {
 namespace {
 
-// As in the window: the machine may run this far ahead of the host before the page sleeps.
-constexpr int64_t kSlackNs = 8'000'000;
-constexpr int64_t kQuietSlackNs = 24'000'000;
-// The page's input is taken at most this often while the program runs without sleeping.
-constexpr int64_t kPumpIntervalNs = 4'000'000;
+using host::kFrameIntervalNs;
+using host::kPumpIntervalNs;
+using host::kSlackNs;
+
 // A program that never sleeps (a host too slow for it) still gives the browser a turn this often.
 constexpr int64_t kTurnIntervalNs = 16'000'000;
-constexpr int64_t kFrameIntervalNs = 16'666'667;
 // A program polling the keyboard yields every few tens of microseconds, and each look at the host
 // clock is a call out to JavaScript: the host takes its turn once in this much emulated time. A
 // Delay's yields and the Ticks of work are a millisecond apart, so each of them still does.
@@ -96,7 +95,7 @@ bool WebBackend::TakeTurn(Machine& machine, YieldReason why) {
 // that does not change may run further, so the page wakes less often; only its next tone can come
 // that much later, as input ends a sleep at once.
 int64_t WebBackend::Slack(YieldReason why) const {
-  return why == YieldReason::KeyWait && quiet_ ? kQuietSlackNs : kSlackNs;
+  return why == YieldReason::KeyWait && quiet_ ? host::kPageIdleSlackNs : kSlackNs;
 }
 
 // An opened replay or a restart ends the run at the next yield; a clean-up that waits while the
