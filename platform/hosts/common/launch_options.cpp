@@ -53,6 +53,8 @@ std::string Usage(std::string_view program) {
          "                   that repeats the run and its screenshots\n";
 }
 
+}  // namespace
+
 std::optional<int> WholeNumberIn(std::string_view text, int low, int high) {
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -61,8 +63,6 @@ std::optional<int> WholeNumberIn(std::string_view text, int low, int high) {
   }
   return value;
 }
-
-}  // namespace
 
 CommandLine ParseCommandLine(std::string_view program, std::span<const std::string> args) {
   CommandLine line;

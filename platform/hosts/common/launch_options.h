@@ -30,6 +30,9 @@ struct CommandLine {
 // Exit code for a bad command line.
 inline constexpr int kUsageExitCode = 2;
 
+// `text` as a whole number from `low` to `high`, or nullopt.
+std::optional<int> WholeNumberIn(std::string_view text, int low, int high);
+
 // `args`: the arguments after the program's name.
 CommandLine ParseCommandLine(std::string_view program, std::span<const std::string> args);
 

@@ -1,6 +1,5 @@
 #include "platform/hosts/common/settings_file.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/hosts/common/launch_options.h"
 #include "platform/support/atomic_file.h"
 
 namespace pc::host {
@@ -18,15 +18,6 @@ std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::optional<int> NumberIn(std::string_view text, int low, int high) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-    return std::nullopt;
-  }
-  return value;
 }
 
 std::optional<bool> YesNo(std::string_view text) {
@@ -40,7 +31,7 @@ std::string TakeLine(std::string_view name, std::string_view value, ChoicesNamed
   if (name == "scale") {
     if (value == "auto") {
       choices.scale = 0;
-    } else if (!(choices.scale = NumberIn(value, 1, 8))) {
+    } else if (!(choices.scale = WholeNumberIn(value, 1, 8))) {
       return "scale is auto or a number from 1 to 8";
     }
   } else if (name == "scaling") {
@@ -52,7 +43,7 @@ std::string TakeLine(std::string_view name, std::string_view value, ChoicesNamed
       return "scaling is auto, whole or fit";
     }
   } else if (name == "volume") {
-    if (!(choices.volume = NumberIn(value, 0, 100))) return "volume is a number from 0 to 100";
+    if (!(choices.volume = WholeNumberIn(value, 0, 100))) return "volume is a number from 0 to 100";
   } else if (name == "mute" || name == "fullscreen" || name == "pause_unfocused") {
     const std::optional<bool> yes = YesNo(value);
     if (!yes) return std::string(name) + " is yes or no";

@@ -13,7 +13,7 @@ namespace {
 
 // The window's first size: `scale` (0: 2 where it fits, else 1), held to what the display's free
 // area can show, with a line when a scale asked for is reduced.
-int FirstScale(const std::string& program, int scale) {
+int OpeningScale(const std::string& program, int scale) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::max(scale, 1);
   const int fits = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
@@ -34,7 +34,7 @@ int FirstScale(const std::string& program, int scale) {
 std::unique_ptr<DisplayWindow> DisplayWindow::Open(const std::string& program,
                                                    const std::string& title, int scale,
                                                    std::string* error) {
-  scale = FirstScale(program, scale);
+  scale = OpeningScale(program, scale);
   WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                        kScreenHeight * scale, SDL_WINDOW_RESIZABLE));
@@ -51,12 +51,14 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const std::string& program,
     SDL_SetWindowIcon(window.get(), surface.get());
   }
   SDL_SetWindowMinimumSize(window.get(), kScreenWidth, kScreenHeight);
-  return std::unique_ptr<DisplayWindow>(new DisplayWindow(std::move(window), std::move(renderer)));
+  return std::unique_ptr<DisplayWindow>(
+      new DisplayWindow(std::move(window), std::move(renderer), scale));
 }
 
-DisplayWindow::DisplayWindow(WindowHandle window, RendererHandle renderer)
+DisplayWindow::DisplayWindow(WindowHandle window, RendererHandle renderer, int first_scale)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
+      first_scale_(first_scale),
       frame_interval_ns_(host::kFrameIntervalNs) {
   SDL_DisplayMode mode;
   if (SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0) {

@@ -34,6 +34,8 @@ class DisplayWindow {
   host::Scaling DefaultScaling() const;
   // The window's size as a whole multiple of the screen's, when it is one; else 0.
   int WholeScale() const;
+  // The multiple it opened at.
+  int FirstScale() const { return first_scale_; }
 
   // Where the picture stands in the window's own points.
   host::Rect Picture(host::Scaling scaling) const;
@@ -43,10 +45,11 @@ class DisplayWindow {
   int64_t FrameIntervalNs() const { return frame_interval_ns_; }
 
  private:
-  DisplayWindow(WindowHandle window, RendererHandle renderer);
+  DisplayWindow(WindowHandle window, RendererHandle renderer, int first_scale);
 
   WindowHandle window_;
   RendererHandle renderer_;
+  int first_scale_;
   int64_t frame_interval_ns_;
   bool covering_ = false;  // laid over the display by hand, with no window manager to do it
   SDL_Rect windowed_{};    // the window's place before that

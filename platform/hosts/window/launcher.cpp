@@ -59,9 +59,9 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
   settings.choices = options.choices.Over(stored);
   settings.keeper = &keeper;
   const RunResult result = RunInWindow(settings, dir, program, options.clock);
-  // The window's size, as the player left it, is its size at the next start.
-  if (!options.choices.scale && result.whole_scale > 0) {
-    keeper.Keep([&](host::WindowChoices& c) { c.scale = result.whole_scale; });
+  // A window the player resized to a whole multiple opens at that size next time.
+  if (result.resized_scale > 0) {
+    keeper.Keep([&](host::WindowChoices& c) { c.scale = result.resized_scale; });
   }
   return result.exit_code;
 }

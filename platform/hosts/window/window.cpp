@@ -121,7 +121,7 @@ RunResult RunInWindow(const WindowSettings& settings, const std::filesystem::pat
     WindowBackend backend(settings, sdl.video(), sdl.no_video_reason(), config.start_time);
     Machine machine(config, backend);
     result.exit_code = machine.Run(program);
-    result.whole_scale = backend.WholeScale();
+    result.resized_scale = backend.ResizedScale();
     latency = backend.Latency();
     opened = backend.DisplayOpened();
   }

@@ -14,7 +14,7 @@ namespace pc::window {
 
 struct RunResult {
   int exit_code = 0;
-  int whole_scale = 0;  // the window's size at the end in whole multiples of the screen's; 0: none
+  int resized_scale = 0;  // the whole multiple the player resized the window to; 0: none
 };
 
 // Runs the program in a window with the program's current directory `dir` from the time of day

@@ -66,8 +66,10 @@ bool WindowBackend::OpenDisplay(Machine&) {
   return true;
 }
 
-int WindowBackend::WholeScale() const {
-  return display_ != nullptr && !display_->Fullscreen() ? display_->WholeScale() : 0;
+int WindowBackend::ResizedScale() const {
+  if (display_ == nullptr || display_->Fullscreen()) return 0;
+  const int scale = display_->WholeScale();
+  return scale != display_->FirstScale() ? scale : 0;
 }
 
 void WindowBackend::ToneChanged(int64_t at_ns, uint16_t hz) {

@@ -61,8 +61,9 @@ class WindowBackend final : public Backend {
 
   const LatencyFigures& Latency() const { return latency_; }
   bool DisplayOpened() const { return display_ != nullptr; }
-  // The window's size as a whole multiple of the screen's, when it is one in a window; else 0.
-  int WholeScale() const;
+  // The window's size as a whole multiple of the screen's, when the player resized it to one;
+  // else 0.
+  int ResizedScale() const;
 
  private:
   void Pump(Machine& machine);
