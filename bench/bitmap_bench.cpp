@@ -4,6 +4,7 @@
 #include "hunt/bitmap.h"
 #include "hunt/startup.h"
 #include "platform/hosts/headless/session.h"
+#include "platform/parts/clock.h"
 
 namespace {
 

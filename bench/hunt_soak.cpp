@@ -9,6 +9,8 @@
 
 #include "hunt/program.h"
 #include "platform/hosts/headless/session.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/heap.h"
 
 namespace {
 

@@ -6,8 +6,11 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/graph/graph.h"
 #include "platform/hosts/headless/null_backend.h"
 #include "platform/machine/machine.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/video.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "hunt/bitmap.h"
 #include "hunt/startup.h"
 #include "platform/hosts/headless/session.h"
+#include "platform/parts/heap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr size_t kHeaderBytes = 54;

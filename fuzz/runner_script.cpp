@@ -16,7 +16,11 @@
 #include "platform/hosts/headless/runner.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/machine/dos.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/console.h"
+#include "platform/parts/speaker.h"
 #include "platform/script/script.h"
+#include "platform/script/script_commands.h"
 
 namespace {
 
@@ -86,34 +90,11 @@ size_t LineCount(std::string_view text) {
 
 // Every command as the usage text describes it, each line after the one before.
 void CheckScript(const pc::headless::Script& script, std::string_view text) {
-  using Kind = pc::headless::Command::Kind;
   int line = 0;
   for (const pc::headless::Command& c : script.commands) {
     if (c.line <= line || static_cast<size_t>(c.line) > LineCount(text)) __builtin_trap();
     line = c.line;
-    switch (c.kind) {
-      case Kind::Wait:
-        if (c.ns < 0 || c.ms != c.ns / 1'000'000) __builtin_trap();
-        break;
-      case Kind::UntilDelay:
-        if (c.ms > 65535) __builtin_trap();
-        break;
-      case Kind::Key:
-        if (c.codes.empty()) __builtin_trap();
-        break;
-      case Kind::Mouse:
-        if (c.x < -32768 || c.x > 32767 || c.y < -32768 || c.y > 32767) __builtin_trap();
-        break;
-      case Kind::Buttons:
-        if (c.buttons > 3) __builtin_trap();
-        break;
-      case Kind::Shot:
-        if (c.file.empty()) __builtin_trap();
-        break;
-      case Kind::UntilKeyWait:
-      case Kind::Close:
-        break;
-    }
+    if (!pc::headless::WithinDocumentedRanges(c)) __builtin_trap();
   }
 }
 

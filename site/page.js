@@ -1,95 +1,366 @@
-// A program's page: loads NAME.js (the program and its backend) and wires the page's controls to
-// the backend's page side, Module.host. The program is named by <body data-program>.
+// A program's page: loads the program with a progress bar (its files are named, with their sizes,
+// in <body data-files>), starts it at the click on the cover, and wires the page's controls to the
+// backend's page side, Module.host. The program is named by <body data-program>.
 (function () {
   'use strict';
-  const program = document.body.dataset.program;
-  const canvas = document.getElementById('screen');
-  const area = document.getElementById('area');
-  const cover = document.getElementById('cover');
-  const notice = document.getElementById('notice');
-  const noticeText = document.getElementById('notice-text');
-  const again = document.getElementById('again');
-  const replayFile = document.getElementById('replay-file');
-  let audio = null;  // the AudioContext, made at the first click as browsers ask
+  const body = document.body;
+  const program = body.dataset.program;
+  const byId = (id) => document.getElementById(id);
+  const canvas = byId('screen');
+  const area = byId('area');
+  const cover = byId('cover');
+  const coverText = byId('cover-text');
+  const progress = byId('progress');
+  const notice = byId('notice');
+  const noticeText = byId('notice-text');
+  const noticeButtons = byId('notice-buttons');
+  const unfocused = byId('unfocused');
+  const leaveFullscreen = byId('leave-fullscreen');
+  const replayFile = byId('replay-file');
+
+  // A replay file above this is refused unread: a run played for an hour is far smaller.
+  const REPLAY_LIMIT = 4 * 1024 * 1024;
+  const REPLAY_PIECE = 256 * 1024;
+  // Page events of the backend (page_host.h).
+  const EVENT = { key: 1, screenshot: 5, saveReplay: 6, openReplay: 7, restart: 8 };
+
+  let audio = null;     // the AudioContext, made at the first click as browsers ask
+  let ready = false;    // the program's files are loaded and it can start
+  let started = false;  // the player has clicked to play
+  let failed = false;
+  const pending = [];   // what the page asked of the program before it started
 
   function host() {
     return window.Module.host;
   }
 
-  function post(kind, text) {
-    if (host()) host().post(kind, [], text);
-    canvas.focus();
+  // Page events go to the program once it runs; until then they wait.
+  function post(kind, numbers, text) {
+    if (host()) {
+      host().post(kind, numbers || [], text);
+    } else {
+      pending.push([kind, numbers || [], text]);
+    }
+  }
+
+  // The keyboard goes back to the screen after anything the page does.
+  function backToScreen() {
+    if (started && !failed) canvas.focus({ preventScroll: true });
+  }
+
+  // Untrusted text for the notice: control and direction characters escaped, cut to a length.
+  function plain(text, limit) {
+    const escaped = String(text).replace(/[\u0000-\u001f\u007f-\u009f\u200b-\u200f\u2028-\u202e\u2066-\u2069]/g,
+      (c) => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0'));
+    const characters = Array.from(escaped);
+    return characters.length <= limit ? escaped : characters.slice(0, limit - 1).join('') + '…';
+  }
+
+  // The notice over the picture: one at a time, a new one replacing the old; `buttons` are
+  // [{id, label, action}], each handing the keyboard back to the screen after it acts.
+  function say(text, buttons) {
+    noticeText.textContent = plain(text, 300);
+    noticeButtons.replaceChildren(...(buttons || []).map((b) => {
+      const button = document.createElement('button');
+      if (b.id) button.id = b.id;
+      button.textContent = b.label;
+      button.addEventListener('click', () => {
+        b.action();
+        backToScreen();
+      });
+      return button;
+    }));
+    notice.hidden = text === '';
+  }
+
+  function fail(reason) {
+    if (failed) return;
+    failed = true;
+    cover.hidden = false;
+    cover.disabled = true;
+    cover.classList.add('failed');
+    cover.setAttribute('role', 'alert');
+    progress.hidden = true;
+    coverText.textContent = plain(reason, 400);
+    unfocused.hidden = true;
+  }
+
+  // The files, as "NAME SIZE NAME SIZE ...": the program's script, its WebAssembly, its data.
+  function listedFiles() {
+    const words = (body.dataset.files || '').split(/\s+/).filter(Boolean);
+    const files = {};
+    for (let i = 0; i + 1 < words.length; i += 2) {
+      const name = words[i];
+      const kind = name.slice(name.lastIndexOf('.') + 1);
+      files[kind] = { name: name, size: Number(words[i + 1]) };
+    }
+    return files;
+  }
+
+  // Fetches a file whole, telling `onBytes` of each piece; refuses a short or long one.
+  async function fetchWhole(file, onBytes) {
+    let response;
+    try {
+      response = await fetch(file.name);
+    } catch (error) {
+      throw new Error(`${file.name} could not be fetched (${error.message}).`);
+    }
+    if (!response.ok) {
+      throw new Error(`${file.name} could not be fetched: HTTP ${response.status} ${response.statusText}.`);
+    }
+    const bytes = new Uint8Array(file.size);
+    const reader = response.body.getReader();
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      if (length + value.length > file.size) {
+        throw new Error(`${file.name} is longer than this page expects: the site mixes two builds.`);
+      }
+      bytes.set(value, length);
+      length += value.length;
+      onBytes(value.length);
+    }
+    if (length !== file.size) {
+      throw new Error(`${file.name} is cut short: ${length} of ${file.size} bytes arrived.`);
+    }
+    return bytes;
+  }
+
+  function load() {
+    if (location.protocol === 'file:') {
+      fail('These pages cannot run from a file on the disk: browsers load WebAssembly only from ' +
+        'a web server. Run ./play web and open the address it gives, or serve this folder with ' +
+        'any web server (python3 -m http.server).');
+      return;
+    }
+    const files = listedFiles();
+    if (!files.js || !files.wasm) {
+      fail('This page names no program to load: the site is incomplete.');
+      return;
+    }
+    const parts = [files.wasm].concat(files.data ? [files.data] : []);
+    const total = files.js.size + parts.reduce((sum, f) => sum + f.size, 0);
+    let loaded = 0;
+    const onBytes = (n) => {
+      loaded += n;
+      progress.value = loaded / total;
+    };
+    Promise.all(parts.map((f) => fetchWhole(f, onBytes))).then(([wasm, data]) => {
+      window.Module.instantiateWasm = function (imports, receive) {
+        WebAssembly.instantiate(wasm, imports).then((result) => {
+          receive(result.instance, result.module);
+        }, (error) => fail(`${files.wasm.name} could not be compiled: ${error}`));
+        return {};
+      };
+      if (data) {
+        window.Module.getPreloadedPackage = () => data.buffer;
+      }
+      const names = { [`${program}.wasm`]: files.wasm.name };
+      if (files.data) names[`${program}.data`] = files.data.name;
+      window.Module.locateFile = (name) => names[name] || name;
+      const script = document.createElement('script');
+      script.src = files.js.name;
+      script.onerror = () => fail(`${files.js.name} could not be fetched.`);
+      script.onload = () => onBytes(files.js.size);
+      body.appendChild(script);
+    }, (error) => fail(error.message));
+  }
+
+  // The program waits for the click: its run depends on it, so main starts only then, and
+  // nothing typed or clicked before reaches it.
+  function whenReady() {
+    ready = true;
+    progress.hidden = true;
+    cover.disabled = false;
+    coverText.textContent = byId('cover').dataset.ready || 'Click to play';
+    if (!document.activeElement || document.activeElement === body) cover.focus({ preventScroll: true });
+  }
+
+  function start() {
+    if (!ready || started || failed) return;
+    started = true;
+    cover.hidden = true;
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (!audio && AudioContext) audio = new AudioContext();
+    canvas.focus({ preventScroll: true });
+    window.Module.removeRunDependency('click to play');
   }
 
   window.Module = {
     canvas: canvas,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
+    preRun: [function () {
+      window.Module.addRunDependency('click to play');
+      whenReady();
+    }],
+    onAbort: function (what) {
+      fail(`${program} stopped: ${what}`);
+    },
     onBegin: function () {
       if (audio) host().startAudio(audio);
+      for (const [kind, numbers, text] of pending.splice(0)) host().post(kind, numbers, text);
+      showFocus();
     },
     onFrame: function () {
-      if (!document.body.dataset.firstFrame) {
-        document.body.dataset.firstFrame = String(performance.now());
-      }
+      if (!body.dataset.firstFrame) body.dataset.firstFrame = String(performance.now());
     },
     onNotice: function (text, ended) {
-      noticeText.textContent = text;
-      again.hidden = !ended;
-      notice.hidden = text === '';
+      say(text, ended ? [{ id: 'again', label: 'Play again', action: () => post(EVENT.restart) }] : []);
     },
   };
-
-  // The first click gives the page focus and starts the sound.
-  cover.addEventListener('click', function () {
-    cover.hidden = true;
-    const AudioContext = window.AudioContext || window.webkitAudioContext;
-    if (!audio && AudioContext) audio = new AudioContext();
-    if (audio && host()) host().startAudio(audio);
-    canvas.focus();
+  window.addEventListener('error', (e) => {
+    if (ready) fail(`${program} stopped: ${e.message}`);
   });
 
-  document.getElementById('fullscreen').addEventListener('click', function () {
+  cover.addEventListener('click', start);
+
+  // The keyboard: a click anywhere on the play area gives it to the screen, which shows when it
+  // has it; Tab leaves it for the buttons (the programs never need Tab).
+  area.addEventListener('pointerdown', (e) => {
+    if (e.target === area || e.target === unfocused) {
+      e.preventDefault();
+      backToScreen();
+    }
+  });
+  function showFocus() {
+    unfocused.hidden = !started || failed || document.activeElement === canvas;
+  }
+  canvas.addEventListener('focus', showFocus);
+  canvas.addEventListener('blur', showFocus);
+
+  // Full screen: the page's own way out (a button, F11) never reaches the program. In full screen
+  // an Escape press reaches the program at its release, and only if the page is still full screen
+  // then: the press the browser takes to leave full screen (held, where the keyboard is locked)
+  // never does, nor its repeats.
+  let escapeHeld = null;  // {modifiers, left}: an Escape press in full screen, not yet released
+  function toggleFullscreen() {
     if (document.fullscreenElement) {
-      document.exitFullscreen();
+      document.exitFullscreen().catch(() => {});
       return;
     }
-    area.requestFullscreen().then(function () {
-      // Where the browser has it, Escape then reaches the program (hold it to leave).
-      if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock(['Escape']);
-      canvas.focus();
-    }).catch(function () {});
-  });
-  document.addEventListener('fullscreenchange', function () {
-    if (!document.fullscreenElement && navigator.keyboard && navigator.keyboard.unlock) {
-      navigator.keyboard.unlock();
+    area.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+      if (navigator.keyboard && navigator.keyboard.lock) {
+        navigator.keyboard.lock(['Escape']).catch(() => {});
+      }
+      backToScreen();
+    }).catch(() => {});
+  }
+  function modifiersOf(e) {
+    return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+  }
+  window.addEventListener('keydown', (e) => {
+    const plainKey = !e.ctrlKey && !e.altKey && !e.metaKey && !e.shiftKey;
+    if (e.code === 'F11' && plainKey) {
+      e.preventDefault();
+      e.stopImmediatePropagation();
+      if (!e.repeat) toggleFullscreen();
+      return;
     }
+    if (e.key !== 'Escape' || document.activeElement !== canvas) return;
+    if (!escapeHeld && !document.fullscreenElement) return;
+    e.preventDefault();
+    e.stopImmediatePropagation();
+    if (!escapeHeld) escapeHeld = { modifiers: modifiersOf(e), left: false };
+  }, true);
+  window.addEventListener('keyup', (e) => {
+    if (e.key !== 'Escape' || !escapeHeld) return;
+    const held = escapeHeld;
+    escapeHeld = null;
+    if (!held.left && document.fullscreenElement && host()) {
+      host().post(EVENT.key, [held.modifiers, 0], 'Escape\nEscape');
+    }
+  }, true);
+  let leaveTimer = null;
+  document.addEventListener('fullscreenchange', () => {
+    const full = Boolean(document.fullscreenElement);
+    if (!full && escapeHeld) escapeHeld.left = true;
+    if (!full && navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
+    leaveFullscreen.hidden = !full;
+    byId('fullscreen').setAttribute('aria-pressed', String(full));
+    if (full) showLeaveButton();
+    backToScreen();
   });
+  // In full screen the way out shows for a few seconds whenever the pointer moves.
+  function showLeaveButton() {
+    leaveFullscreen.classList.remove('faded');
+    clearTimeout(leaveTimer);
+    leaveTimer = setTimeout(() => leaveFullscreen.classList.add('faded'), 2500);
+  }
+  area.addEventListener('pointermove', () => {
+    if (document.fullscreenElement) showLeaveButton();
+  });
+  leaveFullscreen.addEventListener('click', () => {
+    document.exitFullscreen().catch(() => {});
+  });
+  byId('fullscreen').addEventListener('click', toggleFullscreen);
 
-  const mute = document.getElementById('mute');
-  mute.addEventListener('click', function () {
+  const mute = byId('mute');
+  mute.addEventListener('click', () => {
     const muted = mute.getAttribute('aria-pressed') !== 'true';
     mute.setAttribute('aria-pressed', String(muted));
-    mute.textContent = muted ? 'Sound on' : 'Mute';
     if (host()) host().setMuted(muted);
-    canvas.focus();
+    backToScreen();
   });
 
-  document.getElementById('screenshot').addEventListener('click', function () { post(5); });
-  document.getElementById('save-replay').addEventListener('click', function () { post(6); });
-  document.getElementById('open-replay').addEventListener('click', function () {
-    replayFile.click();
+  byId('screenshot').addEventListener('click', () => {
+    post(EVENT.screenshot);
+    backToScreen();
   });
-  replayFile.addEventListener('change', function () {
+  byId('save-replay').addEventListener('click', () => {
+    post(EVENT.saveReplay);
+    backToScreen();
+  });
+
+  // Replays: another program's is refused, a big one refused unread; one that saves screenshots
+  // asks first whether to download them.
+  function startReplay(text, shots) {
+    say('');
+    if (!started) start();
+    post(EVENT.openReplay, [shots ? 1 : 0], text);
+  }
+  function openReplayText(text) {
+    const named = /^#\s*replay of (\S+)/.exec(text.slice(0, 200));
+    if (named && named[1] !== program) {
+      say(`This is a replay of ${named[1]}, not of ${program}: open it in ${named[1]}'s page.`);
+      return;
+    }
+    const shots = (text.match(/^[ \t]*shot[ \t]/gim) || []).length;
+    if (shots === 0) {
+      startReplay(text, false);
+      return;
+    }
+    const them = shots === 1 ? 'it' : `all ${shots}`;
+    say(`This replay saves ${shots === 1 ? 'a screenshot' : `${shots} screenshots`} as it plays.`, [
+      { id: 'replay-shots', label: `Download ${them}`, action: () => startReplay(text, true) },
+      { id: 'replay-no-shots', label: 'Play without', action: () => startReplay(text, false) },
+    ]);
+  }
+  async function readInPieces(file) {
+    const decoder = new TextDecoder();
+    let text = '';
+    for (let at = 0; at < file.size; at += REPLAY_PIECE) {
+      const piece = await file.slice(at, at + REPLAY_PIECE).arrayBuffer();
+      text += decoder.decode(piece, { stream: true });
+    }
+    return text + decoder.decode();
+  }
+  byId('open-replay').addEventListener('click', () => replayFile.click());
+  replayFile.addEventListener('cancel', backToScreen);
+  replayFile.addEventListener('change', () => {
     const file = replayFile.files[0];
     replayFile.value = '';
+    backToScreen();
     if (!file) return;
-    cover.hidden = true;
-    file.text().then(function (text) { post(7, text); });
+    if (file.size > REPLAY_LIMIT) {
+      say(`${file.name} is ${(file.size / 1048576).toFixed(1)} MB: a replay may be at most 4 MB ` +
+        '(a played run is far smaller), so it was not opened.');
+      return;
+    }
+    readInPieces(file).then(openReplayText,
+      (error) => say(`${file.name} could not be read: ${error.message}`));
   });
-  again.addEventListener('click', function () { post(8); });
 
-  const script = document.createElement('script');
-  script.src = program + '.js';
-  document.body.appendChild(script);
+  load();
 })();

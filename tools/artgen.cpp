@@ -23,6 +23,7 @@
 #include "platform/hosts/headless/session.h"
 #include "platform/machine/dos.h"
 #include "platform/machine/screen_picture.h"
+#include "platform/parts/video.h"
 #include "platform/support/atomic_file.h"
 #include "tools/bitmap_file.h"
 

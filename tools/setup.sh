@@ -48,8 +48,8 @@ build_project() {
 }
 
 # The browser build into build-web/ (the site in build-web/site/): Debian's emscripten, with the
-# font converter of the native build in build/. Debian's emscripten finds its acorn in Debian's
-# nodejs module folder.
+# font converter and the picture generator (the site's icons) of the native build in build/.
+# Debian's emscripten finds its acorn in Debian's nodejs module folder.
 build_web() {
   local j
   j=$(jobs)
@@ -59,12 +59,13 @@ build_web() {
     cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DWITH_TESTS=OFF -DWITH_BENCH=OFF \
       >/dev/null || return 1
   fi
-  cmake --build "$ROOT/build" --target fontgen -j "$j" >/dev/null || return 1
+  cmake --build "$ROOT/build" --target fontgen artgen -j "$j" >/dev/null || return 1
   local toolchain
   toolchain=$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake || return 1
   cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DWITH_WINDOW=OFF -DWITH_TESTS=OFF -DWITH_BENCH=OFF \
-    -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" "$@" >/dev/null || return 1
+    -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" -DHOST_ARTGEN="$ROOT/build/tools/artgen" \
+    "$@" >/dev/null || return 1
   cmake --build "$ROOT/build-web" -j "$j" || return 1
 }
 

@@ -23,7 +23,8 @@ struct Brush;
 
 class Graph {
  public:
-  explicit Graph(Machine& m);
+  // The machine is still being made: its clock comes on its own.
+  Graph(Machine& m, Clock& clock);
 
   // Opening and closing.
   int16_t RegisterBGIdriver(const DriverImage* driver);

@@ -5,6 +5,7 @@
 #include "platform/graph/graph.h"
 #include "platform/graph/raster.h"
 #include "platform/machine/machine.h"
+#include "platform/parts/console.h"
 
 namespace pc {
 
@@ -13,7 +14,7 @@ constexpr int16_t kDriverNumber = VGA;
 constexpr int16_t kFontNumber = TriplexFont;
 constexpr uint16_t kMaxTextSize = 10;
 
-Graph::Graph(Machine& m) : m_(m), clock_(m.clock) {}
+Graph::Graph(Machine& m, Clock& clock) : m_(m), clock_(clock) {}
 
 void Graph::CheckTick() {
   tick_check_ns_ = clock_.Now() + kTickCheckNs;

@@ -1,5 +1,6 @@
 // What a machine needs from its host: a place to show the screen, take input, sound the speaker and
-// pace time. The headless backend (tests, pcrun) and the window backend implement it.
+// pace time. The headless backend (tests, pcrun), the null backend, the window backend and the
+// page's backend implement it.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,17 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/graph/graph.h"
 #include "platform/machine/costs.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/console.h"
+#include "platform/parts/files.h"
+#include "platform/parts/heap.h"
+#include "platform/parts/keyboard.h"
+#include "platform/parts/mouse.h"
+#include "platform/parts/random.h"
+#include "platform/parts/speaker.h"
+#include "platform/parts/video.h"
 
 namespace pc {
 namespace {
@@ -12,18 +22,46 @@ constexpr int64_t kTickNs = 1'000'000;
 
 }  // namespace
 
+struct Machine::Parts {
+  explicit Parts(Machine& m)
+      : clock(m, m.config_.start_time),
+        graph(m, clock),
+        console(m),
+        keyboard(m),
+        speaker(m),
+        random(m),
+        mouse(m, m.config_.mouse_present),
+        files(m, m.config_.dir, m.config_.folder ? &*m.config_.folder : nullptr),
+        heap(m, m.config_.heap_bytes) {}
+
+  Clock clock;
+  Video video;
+  Graph graph;
+  Console console;
+  Keyboard keyboard;
+  Speaker speaker;
+  RandomGenerator random;
+  MouseDriver mouse;
+  Files files;
+  Heap heap;
+};
+
 Machine::Machine(MachineConfig config, Backend& backend)
     : config_(std::move(config)),
       backend_(backend),
-      clock(*this, config_.start_time),
-      graph(*this),
-      console(*this),
-      keyboard(*this),
-      speaker(*this),
-      random(*this),
-      mouse(*this, config_.mouse_present),
-      files(*this, config_.dir, config_.folder ? &*config_.folder : nullptr),
-      heap(*this, config_.heap_bytes) {}
+      parts_(std::make_unique<Parts>(*this)),
+      clock(parts_->clock),
+      video(parts_->video),
+      graph(parts_->graph),
+      console(parts_->console),
+      keyboard(parts_->keyboard),
+      speaker(parts_->speaker),
+      random(parts_->random),
+      mouse(parts_->mouse),
+      files(parts_->files),
+      heap(parts_->heap) {}
+
+Machine::~Machine() = default;
 
 int Machine::Run(const std::function<void(Machine&)>& program) {
   int code = 0;

@@ -11,24 +11,29 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "platform/graph/graph.h"
 #include "platform/machine/backend.h"
 #include "platform/machine/types.h"
-#include "platform/parts/clock.h"
-#include "platform/parts/console.h"
-#include "platform/parts/files.h"
-#include "platform/parts/heap.h"
-#include "platform/parts/keyboard.h"
-#include "platform/parts/mouse.h"
-#include "platform/parts/random.h"
-#include "platform/parts/speaker.h"
-#include "platform/parts/video.h"
+#include "platform/support/memory_folder.h"
 
 namespace pc {
+
+// The parts, declared only: a source that uses one includes its header, so that a change to a
+// part rebuilds only what uses it.
+class Clock;
+class Video;
+class Graph;
+class Console;
+class Keyboard;
+class Speaker;
+class RandomGenerator;
+class MouseDriver;
+class Files;
+class Heap;
 
 struct MachineConfig {
   std::string program_name = "pc";
@@ -81,16 +86,24 @@ class Machine {
   const MachineConfig& config() const { return config_; }
   Backend& backend() { return backend_; }
 
-  Clock clock;
-  Video video;
-  Graph graph;
-  Console console;
-  Keyboard keyboard;
-  Speaker speaker;
-  RandomGenerator random;
-  MouseDriver mouse;
-  Files files;
-  Heap heap;
+  ~Machine();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+
+ public:
+  // The parts, owned by parts_ and made in the order listed there.
+  Clock& clock;
+  Video& video;
+  Graph& graph;
+  Console& console;
+  Keyboard& keyboard;
+  Speaker& speaker;
+  RandomGenerator& random;
+  MouseDriver& mouse;
+  Files& files;
+  Heap& heap;
 
  private:
   void Deliver();

@@ -5,7 +5,10 @@
 #include <array>
 
 #include "platform/graph/fonts.h"
+#include "platform/graph/graph.h"
 #include "platform/machine/machine.h"
+#include "platform/parts/console.h"
+#include "platform/parts/video.h"
 #include "platform/support/atomic_file.h"
 #include "platform/support/zlib_stream.h"
 

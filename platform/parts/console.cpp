@@ -8,7 +8,9 @@
 #include "platform/machine/costs.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/verify.h"
+#include "platform/parts/keyboard.h"
 #include "platform/parts/keys.h"
+#include "platform/parts/video.h"
 #include "platform/support/cp437.h"
 
 namespace pc {

@@ -2,6 +2,7 @@
 
 #include "platform/machine/costs.h"
 #include "platform/machine/machine.h"
+#include "platform/parts/clock.h"
 
 namespace pc {
 

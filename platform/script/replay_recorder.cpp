@@ -1,6 +1,10 @@
 #include "platform/script/replay_recorder.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/script/script_commands.h"
 
 namespace pc::host {
 
@@ -13,36 +17,39 @@ void ReplayRecorder::Screenshot(int64_t at_ns, const std::string& file) {
 }
 
 std::string ReplayRecorder::Script() const {
-  char line[64];
-  std::snprintf(line, sizeof line, "clock %02u:%02u:%02u.%02u\n", start_.hour, start_.minute,
+  using Kind = headless::Command::Kind;
+  const auto row = [](std::string_view verb, const std::string& arguments) {
+    return std::string(verb) + " " + arguments + "\n";
+  };
+  char field[48];
+  std::snprintf(field, sizeof field, "%02u:%02u:%02u.%02u", start_.hour, start_.minute,
                 start_.second, start_.hundredths);
-  std::string script = line;
+  std::string script = row(headless::kClockVerb, field);
   int64_t last_ns = origin_ns_;
   for (const Entry& e : entries_) {
     if (e.at_ns > last_ns) {
       const int64_t gap = e.at_ns - last_ns;
-      std::snprintf(line, sizeof line, "wait %lld.%06lld\n",
-                    static_cast<long long>(gap / 1'000'000),
+      std::snprintf(field, sizeof field, "%lld.%06lld", static_cast<long long>(gap / 1'000'000),
                     static_cast<long long>(gap % 1'000'000));
-      script += line;
+      script += row(headless::VerbOf(Kind::Wait), field);
       last_ns = e.at_ns;
     }
     if (!e.shot.empty()) {
-      script += "shot " + e.shot + "\n";
+      script += row(headless::VerbOf(Kind::Shot), e.shot);
       continue;
     }
     switch (e.event.kind) {
       case InputEvent::Kind::Key:
-        std::snprintf(line, sizeof line, "key #%u\n", e.event.code);
+        script += row(headless::VerbOf(Kind::Key), "#" + std::to_string(e.event.code));
         break;
       case InputEvent::Kind::MouseMove:
-        std::snprintf(line, sizeof line, "mouse %d %d\n", e.event.x, e.event.y);
+        script += row(headless::VerbOf(Kind::Mouse),
+                      std::to_string(e.event.x) + " " + std::to_string(e.event.y));
         break;
       case InputEvent::Kind::MouseButtons:
-        std::snprintf(line, sizeof line, "buttons %u\n", e.event.buttons);
+        script += row(headless::VerbOf(Kind::Buttons), std::to_string(e.event.buttons));
         break;
     }
-    script += line;
   }
   return script;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/parts/keys.h"
+#include "platform/script/script_commands.h"
 #include "platform/support/cp437.h"
 
 namespace pc::headless {
@@ -135,7 +136,7 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
   const size_t args = words.size() - 1;
   const auto arg = [&](size_t i) { return std::string(words[i]); };
   if (verb == "wait") {
-    if (args != 1) return fail("usage: wait MS");
+    if (args != 1) return fail(UsageOf("wait"));
     const auto ns = Milliseconds(words[1]);
     if (!ns) return fail("wait: not a number of milliseconds (at most 6 decimals): " + arg(1));
     command.kind = Command::Kind::Wait;
@@ -150,10 +151,10 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
       command.kind = Command::Kind::UntilDelay;
       command.ms = *ms;
     } else {
-      return fail("usage: until delay MS, or until keywait");
+      return fail(UsageOf("until"));
     }
   } else if (verb == "key") {
-    if (args == 0) return fail("usage: key NAME...");
+    if (args == 0) return fail(UsageOf("key"));
     command.kind = Command::Kind::Key;
     for (size_t i = 1; i < words.size(); ++i) {
       const auto codes = KeyCodes(words[i]);
@@ -161,7 +162,7 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
       command.codes.insert(command.codes.end(), codes->begin(), codes->end());
     }
   } else if (verb == "mouse") {
-    if (args != 2) return fail("usage: mouse X Y");
+    if (args != 2) return fail(UsageOf("mouse"));
     const auto x = Number<int>(words[1], -32768, 32767);
     const auto y = Number<int>(words[2], -32768, 32767);
     if (!x || !y) return fail("mouse: X and Y must be whole numbers");
@@ -169,17 +170,17 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
     command.x = *x;
     command.y = *y;
   } else if (verb == "buttons") {
-    if (args != 1) return fail("usage: buttons B");
+    if (args != 1) return fail(UsageOf("buttons"));
     const auto b = Number<uint16_t>(words[1], 0, 3);
     if (!b) return fail("buttons: B must be 0, 1, 2 or 3");
     command.kind = Command::Kind::Buttons;
     command.buttons = *b;
   } else if (verb == "shot") {
-    if (args != 1) return fail("usage: shot FILE");
+    if (args != 1) return fail(UsageOf("shot"));
     command.kind = Command::Kind::Shot;
     command.file = arg(1);
   } else if (verb == "close") {
-    if (args != 0) return fail("usage: close");
+    if (args != 0) return fail(UsageOf("close"));
     command.kind = Command::Kind::Close;
   } else {
     return fail("unknown command " + std::string(first));
@@ -222,11 +223,11 @@ std::optional<Script> ParseScript(std::string_view text, std::string& error) {
 
     const std::vector<std::string_view> words = WordsBeforeComment(line, false);
     std::string what;
-    if (Lower(words[0]) == "clock") {
+    if (Lower(words[0]) == kClockVerb) {
       if (!script.commands.empty() || script.clock) {
         what = "clock may only be the first command";
       } else if (words.size() != 2) {
-        what = "usage: clock HH:MM:SS.CC";
+        what = UsageOf(kClockVerb);
       } else if (!(script.clock = ParseClock(words[1]))) {
         what = "clock: not a time of day HH:MM:SS.CC: " + std::string(words[1]);
       }

@@ -1,5 +1,7 @@
 #include "platform/script/script_player.h"
 
+#include "platform/parts/clock.h"
+
 namespace pc::headless {
 
 void ScriptPlayer::Post(Machine& m, const InputEvent& event) {

@@ -1,6 +1,6 @@
 // What a PNG needs of zlib: the image data as a zlib stream and the chunks' CRC-32. Native builds
 // compress with zlib (zlib_stream.cpp); the browser build, which has no zlib, writes the data in
-// stored blocks (web/zlib_stream.cpp). Either decodes to the same picture.
+// stored blocks (zlib_stream_stored.cpp). Either decodes to the same picture.
 #pragma once
 
 #include <cstdint>

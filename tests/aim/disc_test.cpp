@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "aim/program.h"
+#include "platform/graph/graph.h"
 #include "platform/hosts/headless/session.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/video.h"
 
 namespace aim_test {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/parts/video.h"
 #include "tests/aim/practice_run.h"
 
 namespace aim_test {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/parts/speaker.h"
 #include "tests/aim/practice_run.h"
 
 namespace aim_test {

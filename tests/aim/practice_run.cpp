@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/parts/speaker.h"
 #include "tests/helpers/script.h"
 
 namespace aim_test {

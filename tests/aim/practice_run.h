@@ -9,6 +9,8 @@
 
 #include "aim/program.h"
 #include "platform/hosts/headless/session.h"
+#include "platform/parts/console.h"
+#include "platform/parts/video.h"
 
 namespace aim_test {
 

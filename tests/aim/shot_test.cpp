@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/parts/speaker.h"
 #include "tests/aim/practice_run.h"
 
 namespace aim_test {

@@ -1,4 +1,5 @@
 // Bars, 3-D bars and polygons.
+#include "platform/graph/graph.h"
 #include "tests/graph/graphics_fixture.h"
 
 namespace pc::testing {

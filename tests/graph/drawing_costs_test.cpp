@@ -2,6 +2,8 @@
 // animations and closing on a period PC.
 #include <functional>
 
+#include "platform/graph/graph.h"
+#include "platform/parts/clock.h"
 #include "tests/graph/graphics_fixture.h"
 
 namespace pc::testing {

@@ -2,6 +2,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/graph/graph.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/video.h"
 #include "tests/graph/graphics_fixture.h"
 
 namespace pc::testing {

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/graph/graph.h"
 #include "platform/hosts/headless/null_backend.h"
 #include "platform/machine/machine.h"
+#include "platform/parts/video.h"
 
 namespace pc::testing {
 

@@ -1,4 +1,6 @@
 // Image blocks: their size, capture and the rule of where they may be put.
+#include "platform/graph/graph.h"
+#include "platform/parts/video.h"
 #include "tests/graph/graphics_fixture.h"
 
 namespace pc::testing {

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/graph/graph.h"
+#include "platform/parts/video.h"
 #include "tests/graph/graphics_fixture.h"
 
 namespace pc::testing {

@@ -1,4 +1,6 @@
 // Opening, resetting and closing the graphics mode.
+#include "platform/graph/graph.h"
+#include "platform/parts/video.h"
 #include "tests/graph/graphics_fixture.h"
 
 namespace pc::testing {

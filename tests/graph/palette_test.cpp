@@ -1,4 +1,6 @@
 // The live palette: what a pixel shows changes with the palette, never the pixel itself.
+#include "platform/graph/graph.h"
+#include "platform/parts/video.h"
 #include "tests/graph/graphics_fixture.h"
 
 namespace pc::testing {

@@ -1,5 +1,7 @@
 // Text in the default font: sizes, positions and the current position.
 #include "platform/graph/fonts.h"
+#include "platform/graph/graph.h"
+#include "platform/parts/video.h"
 #include "tests/graph/graphics_fixture.h"
 
 namespace pc::testing {

@@ -7,6 +7,8 @@
 
 #include "platform/hosts/headless/null_backend.h"
 #include "platform/machine/machine.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/speaker.h"
 
 namespace pc::testing {
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/graph/graph.h"
+#include "platform/parts/speaker.h"
 #include "tests/hunt/hunt_run.h"
 
 namespace hunt_test {

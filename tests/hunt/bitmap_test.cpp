@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/graph/graph.h"
+#include "platform/parts/heap.h"
+#include "platform/parts/video.h"
 #include "tests/helpers/pictures.h"
 #include "tests/hunt/test_machine.h"
 

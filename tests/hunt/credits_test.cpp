@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/parts/heap.h"
 #include "tests/hunt/hunt_run.h"
 
 namespace hunt_test {

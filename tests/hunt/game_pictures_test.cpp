@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "hunt/bitmap.h"
+#include "platform/graph/graph.h"
 #include "platform/machine/screen_picture.h"
+#include "platform/parts/video.h"
 #include "tests/hunt/test_machine.h"
 
 namespace hunt_modules {

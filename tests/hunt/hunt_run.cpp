@@ -9,6 +9,7 @@
 #include "hunt/program.h"
 #include "hunt/startup.h"
 #include "platform/machine/screen_picture.h"
+#include "platform/parts/video.h"
 #include "tests/helpers/script.h"
 
 namespace hunt_test {

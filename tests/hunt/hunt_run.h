@@ -15,6 +15,8 @@
 #include "hunt/state.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/machine/dos.h"
+#include "platform/parts/console.h"
+#include "platform/parts/video.h"
 #include "tests/helpers/pictures.h"
 #include "tests/helpers/scratch_dir.h"
 

@@ -6,6 +6,9 @@
 
 #include "hunt/mouse.h"
 #include "hunt/panel.h"
+#include "platform/graph/graph.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/mouse.h"
 #include "tests/hunt/test_machine.h"
 
 namespace hunt_modules {

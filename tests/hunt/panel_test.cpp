@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/graph/graph.h"
+#include "platform/parts/video.h"
 #include "tests/hunt/test_machine.h"
 
 namespace hunt_modules {

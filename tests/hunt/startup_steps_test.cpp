@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "hunt/startup.h"
+#include "platform/graph/graph.h"
+#include "platform/parts/console.h"
 #include "tests/hunt/test_machine.h"
 
 namespace hunt_modules {

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/graph/graph.h"
+#include "platform/parts/console.h"
+#include "platform/parts/heap.h"
 #include "tests/helpers/shell.h"
 #include "tests/hunt/hunt_run.h"
 

@@ -15,6 +15,7 @@
 #include "platform/hosts/headless/null_backend.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/types.h"
+#include "platform/parts/video.h"
 #include "tests/helpers/scratch_dir.h"
 
 namespace hunt_modules {

@@ -1,6 +1,8 @@
 // The services' costs against the period durations they model.
 #include <gtest/gtest.h>
 
+#include "platform/parts/clock.h"
+#include "platform/parts/keyboard.h"
 #include "tests/parts/platform_fixture.h"
 
 namespace pc::testing {

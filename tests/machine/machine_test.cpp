@@ -6,6 +6,12 @@
 #include <stdexcept>
 
 #include "platform/machine/costs.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/console.h"
+#include "platform/parts/heap.h"
+#include "platform/parts/keyboard.h"
+#include "platform/parts/mouse.h"
+#include "platform/parts/speaker.h"
 #include "tests/helpers/scratch_dir.h"
 #include "tests/parts/platform_fixture.h"
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/graph/fonts.h"
+#include "platform/graph/graph.h"
+#include "platform/parts/console.h"
 #include "tests/graph/graphics_fixture.h"
 #include "tests/helpers/scratch_dir.h"
 

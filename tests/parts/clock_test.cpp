@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/hosts/headless/null_backend.h"
+#include "platform/parts/keyboard.h"
 #include "platform/parts/random.h"
 #include "tests/parts/platform_fixture.h"
 

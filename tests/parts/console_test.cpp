@@ -1,10 +1,13 @@
 // The text console: its UTF-8 copy, the text screen, and the teletype on the graphics screen.
+#include "platform/parts/console.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "platform/graph/fonts.h"
+#include "platform/parts/video.h"
 #include "platform/support/cp437.h"
 #include "tests/parts/platform_fixture.h"
 

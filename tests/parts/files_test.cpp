@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/parts/clock.h"
+#include "platform/parts/console.h"
 #include "tests/helpers/scratch_dir.h"
 #include "tests/parts/platform_fixture.h"
 

@@ -1,8 +1,11 @@
 // The heap: capacity, the stop when it is exhausted, and reuse of freed blocks.
+#include "platform/parts/heap.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/parts/console.h"
 #include "tests/parts/platform_fixture.h"
 
 namespace pc::testing {

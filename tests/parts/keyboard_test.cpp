@@ -1,8 +1,11 @@
 // The keyboard buffer as the programs read it.
+#include "platform/parts/keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/parts/clock.h"
 #include "tests/parts/platform_fixture.h"
 
 namespace pc::testing {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/parts/clock.h"
 #include "tests/parts/platform_fixture.h"
 
 namespace pc::testing {

@@ -1,8 +1,11 @@
 // The speaker's record: a line a change of pitch, at the time it happened.
+#include "platform/parts/speaker.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/parts/clock.h"
 #include "tests/parts/platform_fixture.h"
 
 namespace pc::testing {

@@ -8,6 +8,7 @@
 #include "platform/hosts/headless/null_backend.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/machine/screen_picture.h"
+#include "platform/parts/clock.h"
 #include "platform/script/script.h"
 #include "tests/helpers/fixture_program.h"
 #include "tests/helpers/scratch_dir.h"

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/script/script_commands.h"
+#include "tests/helpers/scratch_dir.h"
 
 namespace pc::headless {
 namespace {
@@ -170,6 +174,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"12:00:60.00", std::nullopt}, ClockCase{"12:00:00", std::nullopt},
                       ClockCase{"12:00:00.0", std::nullopt}, ClockCase{"12-00-00.00", std::nullopt},
                       ClockCase{"", std::nullopt}, ClockCase{"+1:00:00.00", std::nullopt}));
+
+// Every command the table declares is documented where a player looks: in pcrun(1), as its manual
+// writes a usage (".BI wait \" MS\""), and in the README's table ("`wait MS`").
+TEST(ScriptCommands, EveryCommandIsInTheManualAndTheReadme) {
+  std::string manual;
+  std::istringstream lines(pc::testing::ReadFile(std::string(SOURCE_DIR) + "/dist/pcrun.1"));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with(".B")) continue;
+    std::string usage;
+    for (char c : line.substr(line.find(' ') + 1)) {
+      if (c != '"' && !(c == ' ' && (usage.empty() || usage.back() == ' '))) usage += c;
+    }
+    manual += "[" + usage + "]";
+  }
+  const std::string readme = pc::testing::ReadFile(std::string(SOURCE_DIR) + "/README.md");
+  for (const ScriptCommand& c : kScriptCommands) {
+    std::string usage(c.usage);
+    EXPECT_NE(manual.find("[" + usage + "]"), std::string::npos) << usage << " in pcrun(1)";
+    if (usage.ends_with("...")) usage.replace(usage.size() - 3, 3, "\u2026");
+    EXPECT_NE(readme.find("`" + usage + "`"), std::string::npos) << usage << " in the README";
+  }
+}
+
+// The parser and --help agree with the table: each verb's usage is what a bad line of it is told.
+TEST(ScriptCommands, ABadLineIsToldItsUsageFromTheTable) {
+  for (const ScriptCommand& c : kScriptCommands) {
+    if (c.verb == "type") continue;  // takes the rest of its line: only an empty one is bad
+    std::string error;
+    // Too many words for any, and none for a key, whose words may be any characters.
+    const std::string line = std::string(c.verb) + (c.verb == "key" ? "" : " 1 2 3 4");
+    EXPECT_FALSE(ParseScript(line, error).has_value()) << line;
+    EXPECT_EQ(error, "line 1: " + UsageOf(c.verb)) << line;
+    EXPECT_NE(ScriptCommandsHelp().find("  " + std::string(c.usage) + " "), std::string::npos);
+  }
+}
 
 }  // namespace
 }  // namespace pc::headless

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/graph/graph.h"
+#include "platform/parts/mouse.h"
+#include "platform/parts/video.h"
+
 namespace pc::host {
 
 void ScreenWatch::Mark(int first, int last) {

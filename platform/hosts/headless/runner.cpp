@@ -15,7 +15,10 @@
 #include "platform/hosts/common/line_end_output.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/hosts/movie/recording.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/speaker.h"
 #include "platform/script/script.h"
+#include "platform/script/script_commands.h"
 
 namespace pc::headless {
 namespace {
@@ -67,25 +70,8 @@ std::string Usage(const Programs& programs) {
          "  --version          the version\n"
          "\n"
          "Script: one command a line, each run after the one before it has completed;\n"
-         "blank lines are skipped and a word starting with # begins a comment.\n"
-         "  wait MS            let the program run MS ms of emulated time (decimals allowed,\n"
-         "                     to the nanosecond: wait 12.345678)\n"
-         "  until delay MS     run until the program begins a Delay of exactly MS ms; the next\n"
-         "                     line acts at the start of that wait\n"
-         "  until keywait      run until the program looks for a key and finds none waiting\n"
-         "  key NAME...        put keys into the keyboard buffer: a single character stands for\n"
-         "                     itself (UTF-8 letters are taken in code page 437); names esc\n"
-         "                     enter space backspace tab up down left right home end pgup pgdn\n"
-         "                     ins del f1..f10 alt+a..alt+z; #77 puts the code 77 (#35 is #)\n"
-         "  type TEXT          put the characters of the rest of the line, after one blank\n"
-         "  mouse X Y          move the pointer to screen point X, Y (kept in the driver's range)\n"
-         "  buttons B          hold mouse buttons: 0 none, 1 left, 2 right, 3 both\n"
-         "  shot FILE          write the screen as it shows now as an 8-bit indexed PNG: pixel\n"
-         "                     values are the colour numbers 0-15, the palette what they show\n"
-         "                     (FILE, like --tones, is relative to where pcrun runs)\n"
-         "  close              close the display, as a window's close button: the program ends\n"
-         "                     with exit code 0\n"
-         "  clock HH:MM:SS.CC  only as the first command: the time of day at start\n"
+         "blank lines are skipped and a word starting with # begins a comment.\n" +
+         ScriptCommandsHelp() +
          "After the last line the program runs on until it ends or reaches the limit.\n"
          "A bad option or script line is refused before the run, with exit code 2; a file\n"
          "that cannot be written (--tones, --movie, --wav) makes the exit code 125.\n";

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/machine/screen_picture.h"
+#include "platform/parts/clock.h"
 
 namespace pc::headless {
 namespace {

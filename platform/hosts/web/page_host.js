@@ -36,6 +36,7 @@ mergeInto(LibraryManager.library, {
       const altGr = e.ctrlKey && e.altKey;
       if ((e.ctrlKey && !altGr) || e.metaKey) return;
       if (e.code === 'F11' || e.code === 'F12' || e.key === 'Dead' || e.isComposing) return;
+      if (e.key === 'Tab') return;  // leaves the screen for the page's buttons
       e.preventDefault();
       PageHost.wakeAudio();
       const modifiers = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);

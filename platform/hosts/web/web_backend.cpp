@@ -9,6 +9,8 @@
 #include "platform/hosts/web/page_host.h"
 #include "platform/hosts/web/page_keys.h"
 #include "platform/machine/screen_picture.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/mouse.h"
 
 namespace pc::web {
 namespace {

@@ -9,6 +9,8 @@
 #include "platform/hosts/window/output_files.h"
 #include "platform/hosts/window/renderer_choice.h"
 #include "platform/hosts/window/x11_errors.h"
+#include "platform/parts/clock.h"
+#include "platform/parts/mouse.h"
 
 namespace pc::window {
 namespace {

@@ -23,40 +23,19 @@ const START = support.pcrun('hunt', `clock ${CLOCK}\nuntil delay 2000\nshot titl
   Array.from({ length: PASSES }, (_, i) => `until delay 500\nshot menu-${i}.png\n`).join(''));
 const MENU = Array.from({ length: PASSES }, (_, i) => support.readPng(START.shots[`menu-${i}.png`]));
 
-// Waits until the canvas shows one of the pictures; gives which.
-async function showsOneOf(page, pictures, name, timeoutMs = 15000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const shown = await support.canvasPicture(page);
-    const found = pictures.findIndex((p) => support.difference(shown, p).count === 0);
-    if (found >= 0) return found;
-    if (Date.now() > end) {
-      await page.screenshot({ path: `${support.OUT}/${name}-page.png` });
-      assert.fail(`${name}: the canvas shows none of pcrun's shots`);
-    }
-    await page.waitForTimeout(100);
-  }
-}
-
-// A screen point's place in the page.
-async function pagePoint(page, x, y) {
-  const box = await page.locator('#screen').boundingBox();
-  return { x: box.x + (x + 0.5) * box.width / 640, y: box.y + (y + 0.5) * box.height / 480 };
-}
-
 test('the title, the menu, a click on NEW GAME and Escape: pcrun replays the page\'s run to the ' +
      'same tally', async () => {
   const page = await support.openProgram(browser, server, 'hunt',
     { query: `?clock=${CLOCK}`, viewport: { width: 800, height: 600 } });
   await support.expectCanvas(page, support.readPng(START.shots['title.png']), 'hunt-title');
-  await showsOneOf(page, MENU, 'hunt-menu');
+  await support.showsOneOf(page, MENU, 'hunt-menu');
   // The README's picture of the page, the menu with its items (PAGE_PICTURE=docs/page-hunt.png
   // writes it there too).
-  await showsOneOf(page, MENU.slice(1), 'hunt-menu-items');
+  await support.showsOneOf(page, MENU.slice(1), 'hunt-menu-items');
   const picture = await page.screenshot({ path: `${support.OUT}/hunt-page.png` });
   if (process.env.PAGE_PICTURE) fs.writeFileSync(process.env.PAGE_PICTURE, picture);
 
-  const newGame = await pagePoint(page, 540, 194);
+  const newGame = await support.pagePoint(page, 540, 194);
   await page.mouse.move(newGame.x, newGame.y);
   await page.waitForTimeout(600);
   // A quick click: the menu reads the mouse only every 500 ms, yet the click counts.

@@ -28,11 +28,36 @@ test('F5, space, the arrows and Page Down neither reload nor scroll the page', a
     window.addEventListener('keydown', (e) => { if (!e.defaultPrevented) window.allowed.push(e.code); });
   });
   const keys = ['F5', 'Space', 'ArrowDown', 'ArrowUp', 'PageDown', 'End', 'Backspace', 'Escape',
-    'F1', 'F10', 'Tab'];
+    'F1', 'F10'];
   for (const key of keys) await page.keyboard.press(key);
   await page.waitForTimeout(500);
   assert.deepStrictEqual(await page.evaluate(() => [window.stillHere, window.scrollY, window.allowed]),
     [true, 0, []]);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+test('the keyboard stays with the screen: a click on the margin gives it back, the buttons hand it ' +
+     'back, Tab leaves for the buttons, and the page says when the screen has it not', async () => {
+  const page = await support.openProgram(browser, server, 'aim', { viewport: { width: 1200, height: 700 } });
+  const focus = () => page.evaluate(() => [document.activeElement.id,
+    document.getElementById('unfocused').hidden]);
+  assert.deepStrictEqual(await focus(), ['screen', true]);
+  await page.click('h1, summary');
+  assert.deepStrictEqual(await focus(), ['', false]);
+  const area = await page.locator('#area').boundingBox();
+  await page.mouse.click(area.x + 10, area.y + area.height / 2);  // the black margin
+  assert.deepStrictEqual(await focus(), ['screen', true]);
+  await page.click('#mute');
+  assert.deepStrictEqual([await page.getAttribute('#mute', 'aria-pressed'),
+    await page.textContent('#mute'), ...await focus()], ['true', 'Mute', 'screen', true]);
+  await page.keyboard.press('Tab');
+  assert.deepStrictEqual(await focus(), ['fullscreen', false]);
+  await page.keyboard.press('Shift+Tab');
+  assert.deepStrictEqual(await focus(), ['screen', true]);
+  assert.deepStrictEqual(await page.evaluate(() => window.Module.host.queue), []);
+  assert.deepStrictEqual([await page.getAttribute('#notice', 'role'),
+    await page.getAttribute('#notice', 'aria-live')], ['status', 'polite']);
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });

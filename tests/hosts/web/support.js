@@ -19,7 +19,7 @@ fs.mkdirSync(OUT, { recursive: true });
 
 const TYPES = {
   '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.png': 'image/png', '.data': 'application/octet-stream',
+  '.png': 'image/png', '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
 };
 
 // The site from a server of its own on a free loopback port; nothing else is served.
@@ -63,15 +63,49 @@ function launchBrowser() {
   });
 }
 
-// A program's page, its first frame shown and the click-to-start cover clicked away.
-async function openProgram(browser, server, program, { query = '', viewport } = {}) {
-  const page = await browser.newPage({ viewport: viewport || { width: 1000, height: 800 } });
+// A Chromium with a window on an X server of its own (Xvfb), for what only real keys show: the
+// browser's own handling of a held Escape in full screen. `xdotool(...)` types on that server.
+async function launchWindowedBrowser() {
+  const xvfb = childProcess.spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x800x24',
+    '-nolisten', 'tcp'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const display = await new Promise((resolve, reject) => {
+    let text = '';
+    xvfb.stdio[3].on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('\n')) resolve(`:${text.trim()}`);
+    });
+    xvfb.on('exit', (code) => reject(new Error(`Xvfb ended with ${code}`)));
+  });
+  const browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    headless: false,
+    env: { ...process.env, DISPLAY: display },
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+  });
+  browser.xdotool = (...args) => {
+    const done = childProcess.spawnSync('xdotool', args, { env: { ...process.env, DISPLAY: display } });
+    assert.strictEqual(done.status, 0, `xdotool ${args.join(' ')}: ${done.stderr}`);
+  };
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    xvfb.kill();
+  };
+  return browser;
+}
+
+// A program's page, loaded, its cover clicked (which starts the program) and its first frame shown.
+// page.errors collects uncaught errors and console errors.
+async function openProgram(browser, server, program, { query = '', viewport, context } = {}) {
+  const page = await (context || browser).newPage({ viewport: viewport || { width: 1000, height: 800 } });
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   page.errors = errors;
   await page.goto(`${server.url}${program}.html${query}`);
+  await page.click('#cover:not([disabled])');
   await page.waitForFunction(() => document.body.dataset.firstFrame && window.Module.host);
-  await page.click('#cover');
   return page;
 }
 
@@ -180,6 +214,27 @@ async function expectCanvas(page, expected, name, timeoutMs = 15000) {
   }
 }
 
+// Waits until the canvas shows one of the pictures; gives which.
+async function showsOneOf(page, pictures, name, timeoutMs = 15000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const shown = await canvasPicture(page);
+    const found = pictures.findIndex((p) => difference(shown, p).count === 0);
+    if (found >= 0) return found;
+    if (Date.now() > end) {
+      await page.screenshot({ path: `${OUT}/${name}-page.png` });
+      assert.fail(`${name}: the canvas shows none of pcrun's shots`);
+    }
+    await page.waitForTimeout(100);
+  }
+}
+
+// A screen point's place in the page.
+async function pagePoint(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  return { x: box.x + (x + 0.5) * box.width / 640, y: box.y + (y + 0.5) * box.height / 480 };
+}
+
 // Waits until the canvas has not changed for `quietMs`.
 async function settle(page, quietMs = 1000, timeoutMs = 20000) {
   const end = Date.now() + timeoutMs;
@@ -202,6 +257,6 @@ async function download(page, button) {
 }
 
 module.exports = {
-  OUT, serveSite, launchBrowser, openProgram, pcrun, readPng, canvasPicture, difference,
-  expectCanvas, settle, download,
+  OUT, SITE, serveSite, launchBrowser, launchWindowedBrowser, openProgram, pcrun, readPng, canvasPicture, difference,
+  expectCanvas, showsOneOf, pagePoint, settle, download,
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/machine/dos.h"
+#include "platform/parts/clock.h"
 
 namespace pc::window {
 namespace {

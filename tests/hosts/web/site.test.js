@@ -1,0 +1,103 @@
+// The site as a web engineer checks it: every file found, no console error, the Content-Security-
+// Policy in force, a valid manifest, a second load that plays offline, and ./play web's server
+// sending gzip with the right types.
+'use strict';
+const assert = require('node:assert');
+const childProcess = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { test, before, after } = require('node:test');
+const support = require('./support');
+
+let server, browser;
+before(async () => {
+  server = await support.serveSite();
+  browser = await support.launchBrowser();
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+test('each page loads every file it names, with no console error, under a policy that holds, and ' +
+     'the manifest is valid', async () => {
+  for (const name of ['index', 'hunt', 'aim']) {
+    const page = await browser.newPage();
+    const errors = [], missing = [], violations = [];
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('response', (r) => { if (r.status() >= 400) missing.push(r.url()); });
+    await page.goto(`${server.url}${name}.html`);
+    if (name !== 'index') await page.click('#cover:not([disabled])');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    assert.deepStrictEqual([errors, missing], [[], []], name);
+    // An inline script, as an injected one would be, does not run.
+    const ran = await page.evaluate(() => new Promise((resolve) => {
+      document.addEventListener('securitypolicyviolation', (e) => resolve(e.violatedDirective));
+      const script = document.createElement('script');
+      script.textContent = 'window.injected = true;';
+      document.body.appendChild(script);
+      setTimeout(() => resolve(window.injected ? 'ran' : 'no report'), 2000);
+    }));
+    assert.strictEqual(ran, 'script-src-elem', name);
+    if (name === 'index') {
+      const cdp = await page.context().newCDPSession(page);
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepStrictEqual(manifest.errors, []);
+      const parsed = JSON.parse(manifest.data);
+      assert.strictEqual(parsed.name, 'ZUVMEKO: hunt and aim');
+      for (const icon of parsed.icons) {
+        const size = Number(icon.sizes.split('x')[0]);
+        const png = fs.readFileSync(path.join(support.SITE, icon.src));
+        assert.deepStrictEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [size, size], icon.src);
+      }
+    }
+    await page.close();
+  }
+});
+
+test('the second load plays with the network off', async () => {
+  const context = await browser.newContext();
+  const first = await support.openProgram(browser, server, 'aim', { context });
+  await first.evaluate(() => navigator.serviceWorker.ready);
+  await first.close();
+  await context.setOffline(true);
+  const page = await support.openProgram(browser, server, 'aim', { context });
+  const { shots } = support.pcrun('aim', 'until keywait\nshot logo.png\n');
+  await support.expectCanvas(page, support.readPng(shots['logo.png']), 'aim-offline');
+  assert.strictEqual(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+  await context.close();
+});
+
+test('./play web\'s server sends gzip and the right types', async () => {
+  const serve = childProcess.spawn('python3', [path.join(__dirname, '../../../tools/serve_site.py'),
+    '--port', '0', support.SITE], { stdio: ['ignore', 'pipe', 'ignore'] });
+  try {
+    const url = await new Promise((resolve) => {
+      serve.stdout.on('data', (text) => resolve(/http:\S+\//.exec(String(text))[0]));
+    });
+    const html = fs.readFileSync(path.join(support.SITE, 'hunt.html'), 'utf8');
+    const wasm = /\bhunt\.[0-9a-f]{12}\.wasm\b/.exec(html)[0];
+    const get = (name) => new Promise((resolve) => {
+      http.get(`${url}${name}`, { headers: { 'Accept-Encoding': 'gzip' } }, (response) => {
+        const chunks = [];
+        response.on('data', (c) => chunks.push(c));
+        response.on('end', () => resolve({ headers: response.headers, body: Buffer.concat(chunks) }));
+      });
+    });
+    for (const [name, type] of [[wasm, 'application/wasm'], ['hunt.html', 'text/html; charset=utf-8'],
+      ['site.webmanifest', 'application/manifest+json']]) {
+      const { headers, body } = await get(name);
+      assert.deepStrictEqual([headers['content-type'], headers['content-encoding']], [type, 'gzip'], name);
+      assert.ok(zlib.gunzipSync(body).equals(fs.readFileSync(path.join(support.SITE, name))), name);
+    }
+    const whole = fs.statSync(path.join(support.SITE, wasm)).size;
+    assert.ok((await get(wasm)).body.length < whole / 2, 'the WebAssembly compresses to under half');
+    assert.match((await get(wasm)).headers['cache-control'], /immutable/);
+    assert.strictEqual((await get('hunt.html')).headers['cache-control'], 'no-cache');
+  } finally {
+    serve.kill();
+  }
+});
