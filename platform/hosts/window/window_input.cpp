@@ -4,7 +4,9 @@
 
 #include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/window/keymap.h"
+#include "platform/parts/clock.h"
 #include "platform/parts/keys.h"
+#include "platform/parts/mouse.h"
 
 namespace pc::window {
 
