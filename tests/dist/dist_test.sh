@@ -50,7 +50,7 @@ check_versions() {
 }
 
 # HUNT, started in a window from a folder without pictures, shows the title and exits with 0 on
-# the menu's e.
+# the menu's e (started at second 30: in a minute's first second it would end at once).
 check_window() {
   local hunt=$1
   skip_without xvfb-run Xvfb xdotool import convert compare
@@ -58,7 +58,7 @@ check_window() {
   echo 'sleep 1.2; capture title-window.png; press e' >"$elsewhere/window/actions.sh"
   (cd "$elsewhere/window" && timeout 120 xvfb-run -a -n $((100 + $$ % 4000)) \
     -s '-screen 0 1600x1200x24' "$source/tests/hosts/window/drive_window.sh" "$hunt" hunt \
-    "$elsewhere/window" actions.sh >driver.log 2>&1) ||
+    "$elsewhere/window" actions.sh --clock 12:00:30.00 >driver.log 2>&1) ||
     fail "the window could not be driven: $(cat "$elsewhere/window/driver.log")"
   [ "$(cat "$elsewhere/window/exit.txt")" = 0 ] || fail "$hunt ended with $(cat "$elsewhere/window/exit.txt")"
   # The window shows the screen at twice its size: every other pixel is the screen's.
