@@ -19,11 +19,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Under the C locale: the title, class and size; F9 held through the title into the menu, F11 and
-// F12 there, F10 and F7 to be kept, then the menu's exit with the closing fast forwarded.
+// Under the C locale: the title, class and size; F9 held through the title, then for 2 s in the
+// menu, F11 and F12 there, F10 and F7 to be kept, then the menu's exit with the closing fast
+// forwarded.
 constexpr const char* kHuntActions = R"(
 xprop -id "$WID" WM_NAME _NET_WM_NAME WM_CLASS >props.txt
 xdotool getwindowgeometry --shell "$WID" >geometry.txt
+xdotool keydown F9
+sleep 1
+xdotool keyup F9
+settle
 xdotool keydown F9
 sleep 2
 xdotool keyup F9
@@ -86,7 +91,7 @@ TEST_F(DesktopHunt, FastForwardRecordReplaysToItsShotAsTheReadmeSays) {
        it != std::sregex_iterator(); ++it) {
     waited_ms += std::stod((*it)[1]);
   }
-  EXPECT_GT(waited_ms, 20'000) << *script;   // 2 s at 20 times: the title and the menu's start
+  EXPECT_GT(waited_ms, 45'000) << *script;   // 3 s held, at 20 times
   EXPECT_LT(waited_ms, 120'000) << *script;  // seconds, not hours
   const fs::path dir = out_ / "replay";
   fs::create_directories(dir);
