@@ -1,6 +1,6 @@
 #include "tools/bitmap_file.h"
 
-#include <fstream>
+#include "platform/support/atomic_file.h"
 
 namespace tools {
 
@@ -73,10 +73,8 @@ std::vector<uint8_t> BitmapFile::Bytes() const {
 
 bool BitmapFile::Write(const std::filesystem::path& file) const {
   const std::vector<uint8_t> bytes = Bytes();
-  std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+  return pc::WriteWholeFile(
+      file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace tools

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/script/script.h"
 #include "platform/script/script_commands.h"
 
 namespace pc::host {
@@ -35,7 +36,7 @@ std::string ReplayRecorder::Script() const {
       last_ns = e.at_ns;
     }
     if (!e.shot.empty()) {
-      script += row(headless::VerbOf(Kind::Shot), e.shot);
+      script += row(headless::VerbOf(Kind::Shot), headless::ScriptFileWord(e.shot));
       continue;
     }
     switch (e.event.kind) {

@@ -6,6 +6,7 @@
 #include "platform/parts/keys.h"
 #include "platform/script/script_commands.h"
 #include "platform/support/cp437.h"
+#include "platform/support/escaped_word.h"
 
 namespace pc::headless {
 namespace {
@@ -107,6 +108,26 @@ std::vector<std::string_view> WordsBeforeComment(std::string_view line, bool key
   return words;
 }
 
+// The one file name that stands after a command: a word, or a quoted name in which \" stands for
+// " and \\ for \ (any other \ as it is), then nothing but blanks or a comment.
+std::optional<std::string> FileWord(std::string_view rest) {
+  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+  if (rest.empty() || rest.front() != '"') {
+    const std::vector<std::string_view> words = WordsBeforeComment(rest, false);
+    if (words.size() != 1) return std::nullopt;
+    return std::string(words[0]);
+  }
+  std::string name;
+  size_t i = 1;
+  for (; i < rest.size() && rest[i] != '"'; ++i) {
+    if (rest[i] == '\\' && i + 1 < rest.size() && (rest[i + 1] == '"' || rest[i + 1] == '\\')) ++i;
+    name += rest[i];
+  }
+  if (i >= rest.size() || name.empty()) return std::nullopt;
+  if (!WordsBeforeComment(rest.substr(i + 1), false).empty()) return std::nullopt;
+  return name;
+}
+
 // One command from a line that is neither blank nor a comment. Sets `what` when the line is wrong.
 std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
   Command command;
@@ -134,7 +155,7 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
 
   const std::vector<std::string_view> words = WordsBeforeComment(line, verb == "key");
   const size_t args = words.size() - 1;
-  const auto arg = [&](size_t i) { return std::string(words[i]); };
+  const auto arg = [&](size_t i) { return EscapedWord(words[i]); };
   if (verb == "wait") {
     if (args != 1) return fail(UsageOf("wait"));
     const auto ns = Milliseconds(words[1]);
@@ -176,14 +197,15 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
     command.kind = Command::Kind::Buttons;
     command.buttons = *b;
   } else if (verb == "shot") {
-    if (args != 1) return fail(UsageOf("shot"));
+    const std::optional<std::string> file = FileWord(line.substr(first.size()));
+    if (!file) return fail(UsageOf("shot"));
     command.kind = Command::Kind::Shot;
-    command.file = arg(1);
+    command.file = *file;
   } else if (verb == "close") {
     if (args != 0) return fail(UsageOf("close"));
     command.kind = Command::Kind::Close;
   } else {
-    return fail("unknown command " + std::string(first));
+    return fail("unknown command " + EscapedWord(first));
   }
   return command;
 }
@@ -207,40 +229,64 @@ std::optional<TimeOfDay> ParseClock(std::string_view text) {
   return TimeOfDay{*hour, *minute, *second, *hundredths};
 }
 
+std::optional<Command> ScriptParser::Line(std::string_view line, std::string& error) {
+  ++number_;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+  if (line.empty() || line.front() == '#') return std::nullopt;
+
+  const std::vector<std::string_view> words = WordsBeforeComment(line, false);
+  std::string what;
+  std::optional<Command> command;
+  if (Lower(words[0]) == kClockVerb) {
+    if (commands_seen_ || clock_) {
+      what = "clock may only be the first command";
+    } else if (words.size() != 2) {
+      what = UsageOf(kClockVerb);
+    } else if (!(clock_ = ParseClock(words[1]))) {
+      what = "clock: not a time of day HH:MM:SS.CC: " + EscapedWord(words[1]);
+    }
+  } else if ((command = ParseCommand(line, what))) {
+    command->line = number_;
+    commands_seen_ = true;
+  }
+  if (!what.empty()) {
+    error = "line " + std::to_string(number_) + ": " + what;
+    return std::nullopt;
+  }
+  return command;
+}
+
 std::optional<Script> ParseScript(std::string_view text, std::string& error) {
   Script script;
-  int number = 0;
+  ScriptParser parser;
   size_t start = 0;
   while (start < text.size()) {
     const size_t newline = text.find('\n', start);
     const size_t end = newline == std::string_view::npos ? text.size() : newline;
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
-    if (line.empty() || line.front() == '#') continue;
-
-    const std::vector<std::string_view> words = WordsBeforeComment(line, false);
     std::string what;
-    if (Lower(words[0]) == kClockVerb) {
-      if (!script.commands.empty() || script.clock) {
-        what = "clock may only be the first command";
-      } else if (words.size() != 2) {
-        what = UsageOf(kClockVerb);
-      } else if (!(script.clock = ParseClock(words[1]))) {
-        what = "clock: not a time of day HH:MM:SS.CC: " + std::string(words[1]);
-      }
-    } else if (std::optional<Command> command = ParseCommand(line, what)) {
-      command->line = number;
-      script.commands.push_back(std::move(*command));
-    }
+    std::optional<Command> command = parser.Line(text.substr(start, end - start), what);
+    start = end + 1;
     if (!what.empty()) {
-      error = "line " + std::to_string(number) + ": " + what;
+      error = what;
       return std::nullopt;
     }
+    if (command) script.commands.push_back(std::move(*command));
   }
+  script.clock = parser.clock();
   return script;
+}
+
+std::string ScriptFileWord(std::string_view file) {
+  const bool plain =
+      !file.empty() && file.front() != '"' && file.find_first_of(" \t#") == std::string_view::npos;
+  if (plain) return std::string(file);
+  std::string quoted = "\"";
+  for (char c : file) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
 }
 
 }  // namespace pc::headless

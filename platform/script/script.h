@@ -29,8 +29,31 @@ struct Script {
   std::vector<Command> commands;
 };
 
+// Reads a script a line at a time, in order: each line gives its command, or nothing (a blank line,
+// a comment, the clock line).
+class ScriptParser {
+ public:
+  // The command on the next line, if it holds one. A bad line sets `error` to "line N: what is
+  // wrong".
+  std::optional<Command> Line(std::string_view line, std::string& error);
+
+  // The time of day from a first `clock` line.
+  const std::optional<TimeOfDay>& clock() const { return clock_; }
+  // Lines read so far.
+  int lines() const { return number_; }
+
+ private:
+  int number_ = 0;
+  bool commands_seen_ = false;
+  std::optional<TimeOfDay> clock_;
+};
+
 // Parses a whole script. On a bad line gives nullopt and sets `error` to "line N: what is wrong".
 std::optional<Script> ParseScript(std::string_view text, std::string& error);
+
+// A file name as a script line takes it: as it is, or quoted when it holds a blank, a tab or a #,
+// or starts with a quote.
+std::string ScriptFileWord(std::string_view file);
 
 // "HH:MM:SS.CC" as a time of day.
 std::optional<TimeOfDay> ParseClock(std::string_view text);

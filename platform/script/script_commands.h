@@ -40,7 +40,8 @@ inline constexpr std::array<ScriptCommand, 10> kScriptCommands{{
     {"shot", "shot FILE",
      "write the screen as it shows now as an 8-bit indexed PNG: pixel\n"
      "values are the colour numbers 0-15, the palette what they show\n"
-     "(FILE, like --tones, is relative to where pcrun runs)"},
+     "(FILE, like --tones, is relative to where pcrun runs; a name\n"
+     "with blanks in double quotes: shot \"my shots/a b.png\")"},
     {"close", "close",
      "close the display, as a window's close button: the program ends\n"
      "with exit code 0"},

@@ -4,6 +4,24 @@
 
 namespace pc::headless {
 
+ScriptPlayer::NextCommand CommandsOf(std::vector<Command> commands) {
+  return [commands = std::move(commands), next = size_t{0}]() mutable {
+    return next < commands.size() ? std::optional<Command>(std::move(commands[next++]))
+                                  : std::nullopt;
+  };
+}
+
+ScriptPlayer::ScriptPlayer(Script script, ShotWriter shot, InputSeen seen)
+    : ScriptPlayer(CommandsOf(std::move(script.commands)), std::move(shot), std::move(seen)) {}
+
+const Command* ScriptPlayer::Current() {
+  if (!current_ && !ended_) {
+    current_ = next_();
+    ended_ = !current_;
+  }
+  return current_ ? &*current_ : nullptr;
+}
+
 void ScriptPlayer::Post(Machine& m, const InputEvent& event) {
   m.Post(event);
   if (seen_) seen_(m.clock.Now(), event);
@@ -14,8 +32,8 @@ bool ScriptPlayer::Play(Machine& m, YieldReason why, uint32_t ms) {
   ++turn_;
   // An `until` looks for a yield after the one at which the line before it completed: two in a
   // row wait for two Delays or key waits, and a key put in just before is seen by the program.
-  while (next_ < script_.commands.size()) {
-    const Command& command = script_.commands[next_];
+  while (const Command* next = Current()) {
+    const Command& command = *next;
     switch (command.kind) {
       case Command::Kind::Wait:
         if (wait_until_ns_ < 0) wait_until_ns_ = now + command.ns;
@@ -44,11 +62,11 @@ bool ScriptPlayer::Play(Machine& m, YieldReason why, uint32_t ms) {
         shot_(command, m);
         break;
       case Command::Kind::Close:
-        ++next_;
+        current_.reset();
         done_turn_ = turn_;
         return true;
     }
-    ++next_;
+    current_.reset();
     done_turn_ = turn_;
   }
   return false;

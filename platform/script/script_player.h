@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
@@ -19,26 +20,36 @@ class ScriptPlayer {
   // Told of every input posted, at the emulated time it was posted; may be empty.
   using InputSeen = std::function<void(int64_t at_ns, const InputEvent& event)>;
 
-  ScriptPlayer(Script script, ShotWriter shot, InputSeen seen = {})
-      : script_(std::move(script)), shot_(std::move(shot)), seen_(std::move(seen)) {}
+  // Gives the script's next command, or nullopt after its last; asked as the run reaches each.
+  using NextCommand = std::function<std::optional<Command>()>;
+
+  ScriptPlayer(NextCommand next, ShotWriter shot, InputSeen seen = {})
+      : next_(std::move(next)), shot_(std::move(shot)), seen_(std::move(seen)) {}
+  ScriptPlayer(Script script, ShotWriter shot, InputSeen seen = {});
 
   // Runs what is due at this yield. True when a `close` line was reached: the caller ends the
   // program as a window's close button does.
   bool Play(Machine& machine, YieldReason why, uint32_t ms);
 
   // Every line has been run.
-  bool Done() const { return next_ >= script_.commands.size(); }
+  bool Done() const { return ended_; }
 
  private:
   void Post(Machine& machine, const InputEvent& event);
+  // The command to run next, asked for when the one before has completed; null after the last.
+  const Command* Current();
 
-  Script script_;
+  NextCommand next_;
   ShotWriter shot_;
   InputSeen seen_;
-  size_t next_ = 0;             // the next command to run
-  int64_t wait_until_ns_ = -1;  // a Wait in progress
-  uint64_t turn_ = 0;           // yields so far
-  uint64_t done_turn_ = 0;      // the yield at which the last command completed
+  std::optional<Command> current_;  // the command to run next
+  bool ended_ = false;              // the script has no more commands
+  int64_t wait_until_ns_ = -1;      // a Wait in progress
+  uint64_t turn_ = 0;               // yields so far
+  uint64_t done_turn_ = 0;          // the yield at which the last command completed
 };
+
+// Commands held whole, one at a time.
+ScriptPlayer::NextCommand CommandsOf(std::vector<Command> commands);
 
 }  // namespace pc::headless

@@ -147,11 +147,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"buttons 4", "line 1: buttons: B must be 0, 1, 2 or 3"},
         BadCase{"buttons", "line 1: usage: buttons B"}, BadCase{"shot", "line 1: usage: shot FILE"},
         BadCase{"close now", "line 1: usage: close"},
+        BadCase{"shot a b.png", "line 1: usage: shot FILE"},
+        BadCase{"shot \"a b.png", "line 1: usage: shot FILE"},
+        BadCase{"shot \"\"", "line 1: usage: shot FILE"},
+        BadCase{"shot \"a\" b", "line 1: usage: shot FILE"},
+        BadCase{"key \x1b[2J", "line 1: key: unknown key \\x1B[2J"},
+        BadCase{"\x9b\x32J", "line 1: unknown command \\x9B2J"},
         BadCase{"wait 1\nclock 12:00:00.00", "line 2: clock may only be the first command"},
         BadCase{"clock 12:00:00.00\nclock 12:00:00.00",
                 "line 2: clock may only be the first command"},
         BadCase{"clock 24:00:00.00", "line 1: clock: not a time of day HH:MM:SS.CC: 24:00:00.00"},
         BadCase{"clock", "line 1: usage: clock HH:MM:SS.CC"}));
+
+class FileWordTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+// A name as the replay writer puts it on a shot line, and the name the parser reads back.
+TEST_P(FileWordTest, IsQuotedWhereNeededAndReadBack) {
+  const auto& [name, word] = GetParam();
+  EXPECT_EQ(ScriptFileWord(name), word);
+  std::string error;
+  const auto script = ParseScript(std::string("shot ") + word + "  # a comment", error);
+  ASSERT_TRUE(script.has_value()) << error;
+  ASSERT_EQ(script->commands.size(), 1u);
+  EXPECT_EQ(script->commands[0].file, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FileWordTest,
+                         ::testing::Values(std::pair{"hunt-001.png", "hunt-001.png"},
+                                           std::pair{"a b.png", "\"a b.png\""},
+                                           std::pair{"tab\there", "\"tab\there\""},
+                                           std::pair{"#1.png", "\"#1.png\""},
+                                           std::pair{"a#b", "\"a#b\""},
+                                           std::pair{"say \"hi\".png", "\"say \\\"hi\\\".png\""},
+                                           std::pair{"\"q", "\"\\\"q\""},
+                                           std::pair{"C:\\shots\\a.png", "C:\\shots\\a.png"},
+                                           std::pair{"C:\\my shots\\", "\"C:\\\\my shots\\\\\""}));
 
 struct ClockCase {
   const char* text;

@@ -1,16 +1,18 @@
 #include "platform/hosts/headless/runner.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
-#include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "platform/hosts/common/line_end_output.h"
 #include "platform/hosts/headless/session.h"
@@ -19,26 +21,22 @@
 #include "platform/parts/speaker.h"
 #include "platform/script/script.h"
 #include "platform/script/script_commands.h"
+#include "platform/script/script_reader.h"
+#include "platform/support/atomic_file.h"
+#include "platform/support/escaped_word.h"
 
 namespace pc::headless {
 namespace {
 
 constexpr int kUsageError = 2;
-// A file pcrun was asked to write could not be written (124 is the limit's).
+// pcrun itself failed: a file it was asked to write could not be written, or it ran out of memory
+// (124 is the limit's).
 constexpr int kOutputError = 125;
 // The session counts the limit in nanoseconds of a 64-bit clock.
 constexpr int64_t kLongestLimitMs = INT64_MAX / 1'000'000;
-// Without --limit a run stops this long after the script's own waits would have ended.
+// Without --limit a run stops this long after the script's waits, so that a replay record of any
+// length runs to its end.
 constexpr int64_t kLimitPastScriptMs = 600'000;
-
-// The emulated time the script's wait lines take, in whole ms rounded up.
-int64_t WaitsMs(const Script& script) {
-  int64_t ns = 0;
-  for (const Command& c : script.commands) {
-    if (c.kind == Command::Kind::Wait) ns += std::min(c.ns, kLongestLimitMs * 1'000'000 - ns);
-  }
-  return (ns + 999'999) / 1'000'000;
-}
 
 std::string Usage(const Programs& programs) {
   std::string names;
@@ -66,6 +64,7 @@ std::string Usage(const Programs& programs) {
          "                     .webm (VP9 lossless, Opus sound) or .mp4 (H.264, AAC sound), the\n"
          "                     last two at 30 frames a second with the speaker's sound\n"
          "  --wav FILE         write the speaker's sound as a 16-bit mono WAV file at 48 kHz\n"
+         "                     (RF64 past 4 GiB, about 12 h 25 min)\n"
          "  --help             this text\n"
          "  --version          the version\n"
          "\n"
@@ -73,8 +72,14 @@ std::string Usage(const Programs& programs) {
          "blank lines are skipped and a word starting with # begins a comment.\n" +
          ScriptCommandsHelp() +
          "After the last line the program runs on until it ends or reaches the limit.\n"
-         "A bad option or script line is refused before the run, with exit code 2; a file\n"
-         "that cannot be written (--tones, --movie, --wav) makes the exit code 125.\n";
+         "The script is read a line at a time as the run goes (a line holds at most 64 KiB).\n"
+         "\n"
+         "Exit codes: the program's own; 124 at the limit; 2 for a bad option, a script that\n"
+         "cannot be read or a bad script line (from a file refused before the run, from a pipe\n"
+         "when the run reaches it); 125 when a file that was asked for (shot, --tones, --movie,\n"
+         "--wav) cannot be written, or pcrun itself fails. Each file is written under a\n"
+         "temporary name and takes its own only when whole, never over a folder, device, FIFO,\n"
+         "socket or symbolic link. SIGINT or SIGTERM removes the unfinished files.\n";
 }
 
 template <typename T>
@@ -83,15 +88,6 @@ std::optional<T> WholeNumber(std::string_view s) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return value;
-}
-
-std::optional<std::string> ReadAll(const std::string& file) {
-  if (file == "-") {
-    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Milliseconds as a whole number where they are whole, else with the decimals they need.
@@ -122,7 +118,7 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
     return std::nullopt;
   };
   if (args.empty()) return fail("no program given");
-  if (!programs.contains(args[0])) return fail("unknown program " + args[0]);
+  if (!programs.contains(args[0])) return fail("unknown program " + EscapedWord(args[0]));
 
   RunRequest request;
   request.program = args[0];
@@ -141,7 +137,7 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
     } else if (a == "--dir" || a == "--script" || a == "--clock" || a == "--heap" ||
                a == "--tones" || a == "--limit" || a == "--movie" || a == "--wav") {
       const std::optional<std::string> v = value();
-      if (!v) return fail(a + " needs a value");
+      if (!v) return fail(EscapedWord(a) + " needs a value");
       if (a == "--dir") {
         options.machine.dir = *v;
       } else if (a == "--script") {
@@ -154,29 +150,178 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
         request.wav_file = *v;
       } else if (a == "--clock") {
         const std::optional<TimeOfDay> t = ParseClock(*v);
-        if (!t) return fail("--clock: not a time of day HH:MM:SS.CC: " + *v);
+        if (!t) return fail("--clock: not a time of day HH:MM:SS.CC: " + EscapedWord(*v));
         options.machine.start_time = *t;
       } else if (a == "--heap") {
         const auto bytes = WholeNumber<size_t>(*v);
         if (!bytes || *bytes > (size_t{64} << 20)) {
-          return fail("--heap: not a number of bytes up to 64 MB: " + *v);
+          return fail("--heap: not a number of bytes up to 64 MB: " + EscapedWord(*v));
         }
         options.machine.heap_bytes = *bytes;
       } else {
         const auto ms = WholeNumber<int64_t>(*v);
         if (!ms || *ms <= 0 || *ms > kLongestLimitMs) {
           return fail("--limit: not a positive number of ms up to " +
-                      std::to_string(kLongestLimitMs) + ": " + *v);
+                      std::to_string(kLongestLimitMs) + ": " + EscapedWord(*v));
         }
         options.limit_ms = *ms;
         request.limit_given = true;
       }
     } else {
-      return fail("unknown option " + a);
+      return fail("unknown option " + EscapedWord(a));
     }
   }
   return request;
 }
+
+namespace {
+
+// The temporaries of the files being written while a run goes on, removed by the handler of a
+// signal that ends pcrun. A signal reaches the whole process, so this is the process's one list;
+// it is set before the handlers are installed and not changed while they are.
+const std::vector<std::string>* g_unfinished = nullptr;
+
+void RemoveUnfinishedAndEnd(int signal) {
+  for (const std::string& file : *g_unfinished) unlink(file.c_str());
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+// While it lives, a signal that would end pcrun first removes the files it names.
+class SignalCleanup {
+ public:
+  explicit SignalCleanup(std::vector<std::string> files) : files_(std::move(files)) {
+    g_unfinished = &files_;
+    // A signal ignored from the start (nohup, a background job) stays ignored.
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      before_[i] = std::signal(kEndingSignals[i], RemoveUnfinishedAndEnd);
+      if (before_[i] == SIG_IGN) std::signal(kEndingSignals[i], SIG_IGN);
+    }
+  }
+  ~SignalCleanup() {
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      std::signal(kEndingSignals[i], before_[i]);
+    }
+    g_unfinished = nullptr;
+  }
+  SignalCleanup(const SignalCleanup&) = delete;
+  SignalCleanup& operator=(const SignalCleanup&) = delete;
+
+ private:
+  std::vector<std::string> files_;
+  void (*before_[std::size(kEndingSignals)])(int) = {};
+};
+
+// A file pcrun was asked to write, made under a temporary name until the run has ended well.
+struct Output {
+  std::string option;  // --movie, --wav, --tones
+  std::unique_ptr<AtomicFile> file;
+  std::unique_ptr<movie::Recording> recording;  // null for --tones
+};
+
+int CannotWrite(const std::filesystem::path& file, const std::string& why) {
+  std::cerr << "pcrun: cannot write " << EscapedWord(file.string()) << ": " << why << "\n";
+  return kOutputError;
+}
+
+std::string TonesText(const Machine& machine) {
+  std::string text;
+  for (const ToneChange& change : machine.speaker.Record()) {
+    text += Milliseconds(change.at_ns) + ' ' + std::to_string(change.hz) + '\n';
+  }
+  return text;
+}
+
+int Run(const std::vector<std::string>& args, const Programs& programs) {
+  std::string error;
+  std::optional<RunRequest> request = ParseRunArgs(args, programs, error);
+  if (!request) return UsageError(error);
+  Options& options = request->options;
+  // A program's last line left open (hunt's start second) is ended, as the window does.
+  host::LineEndOutput console(std::cout);
+  options.machine.console_out = &console;
+
+  std::unique_ptr<ScriptReader> script;
+  if (!request->script_file.empty() &&
+      !(script = ScriptReader::Open(request->script_file, error))) {
+    std::cerr << "pcrun: " << error << "\n";
+    return kUsageError;
+  }
+
+  // Every file is made before the run, so that one that cannot be made stops it at once.
+  std::vector<Output> outputs;
+  for (const auto& [option, name] :
+       {std::pair{"--movie", request->movie_file}, std::pair{"--wav", request->wav_file},
+        std::pair{"--tones", request->tones_file}}) {
+    if (name.empty()) continue;
+    Output& output = outputs.emplace_back(Output{option, AtomicFile::Create(name, error), {}});
+    if (!output.file) return CannotWrite(name, error);
+    const std::filesystem::path& temporary = output.file->temporary();
+    if (output.option == "--movie") output.recording = movie::OpenMovie(name, temporary, error);
+    if (output.option == "--wav") output.recording = movie::OpenWav(temporary, error);
+    if (output.option != "--tones" && !output.recording) return CannotWrite(name, error);
+  }
+  std::vector<std::string> temporaries;
+  for (const Output& output : outputs) {
+    temporaries.push_back(output.file->temporary().string());
+    if (output.recording) options.recordings.push_back(output.recording.get());
+  }
+  const SignalCleanup cleanup(std::move(temporaries));
+
+  std::optional<TimeOfDay> clock;
+  ScriptPlayer::NextCommand next = [] { return std::optional<Command>(); };
+  int64_t waits_ns = 0;  // the script's wait lines read so far
+  if (script) {
+    clock = script->clock();
+    next = [&script, &waits_ns] {
+      std::optional<Command> command = script->Next();
+      if (command && command->kind == Command::Kind::Wait) {
+        waits_ns += std::min(command->ns, kLongestLimitMs * 1'000'000 - waits_ns);
+      }
+      return command;
+    };
+  }
+  if (!request->limit_given) {
+    options.limit_ms = kLongestLimitMs;
+    options.watch = [&waits_ns, said = false](Machine& m, YieldReason, uint32_t) mutable {
+      const int64_t limit_ms = std::min(kLongestLimitMs, kLimitPastScriptMs + waits_ns / 1'000'000);
+      if (m.clock.Now() / 1'000'000 < limit_ms) return;
+      if (!std::exchange(said, true)) {
+        std::cerr << "pcrun: stopped at the limit of " << limit_ms << " ms of emulated time\n";
+      }
+      EndProgramFromHost(124);
+    };
+  }
+  Session session(std::move(options), clock, std::move(next));
+  int code = 0;
+  try {
+    code = session.Run(programs.at(request->program));
+  } catch (const ScriptError& bad_line) {
+    console.EndOpenLine();
+    std::cerr << "pcrun: " << bad_line.what() << "\n";
+    return kUsageError;
+  } catch (const OutputError& failed_shot) {
+    console.EndOpenLine();
+    std::cerr << "pcrun: " << failed_shot.what() << "\n";
+    return kOutputError;
+  }
+  console.EndOpenLine();
+
+  // Each file takes its name only when it is whole.
+  const Machine& machine = session.machine();
+  for (Output& output : outputs) {
+    const std::filesystem::path& name = output.file->target();
+    const bool written = output.recording
+                             ? output.recording->Finish(machine, machine.clock.Now(), error)
+                             : output.file->Write(TonesText(machine), error);
+    if (!written || !output.file->Commit(error)) code = CannotWrite(name, error);
+  }
+  return code;
+}
+
+}  // namespace
 
 int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -190,67 +335,15 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
       return 0;
     }
   }
-  std::string error;
-  std::optional<RunRequest> request = ParseRunArgs(args, programs, error);
-  if (!request) return UsageError(error);
-  Options& options = request->options;
-  // A program's last line left open (hunt's start second) is ended, as the window does.
-  host::LineEndOutput console(std::cout);
-  options.machine.console_out = &console;
-  const std::string& script_file = request->script_file;
-  const std::string& tones_file = request->tones_file;
-
-  Script script;
-  if (!script_file.empty()) {
-    const std::optional<std::string> text = ReadAll(script_file);
-    if (!text) return UsageError("cannot read the script " + script_file);
-    std::optional<Script> parsed = ParseScript(*text, error);
-    if (!parsed) {
-      std::cerr << "pcrun: " << (script_file == "-" ? "standard input" : script_file) << ": "
-                << error << "\n";
-      return kUsageError;
-    }
-    script = std::move(*parsed);
+  // The last handler: whatever goes wrong is one line and pcrun's own failure code.
+  try {
+    return Run(args, programs);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "pcrun: out of memory\n";
+  } catch (const std::exception& failure) {
+    std::cerr << "pcrun: " << EscapedWord(failure.what()) << "\n";
   }
-  if (!request->limit_given) {
-    options.limit_ms = std::min(kLongestLimitMs, kLimitPastScriptMs + WaitsMs(script));
-  }
-
-  // The recordings are opened before the run, so that a file that cannot be made stops it at once.
-  std::vector<std::unique_ptr<movie::Recording>> recordings;
-  if (!request->movie_file.empty() &&
-      !recordings.emplace_back(movie::OpenMovie(request->movie_file, error))) {
-    std::cerr << "pcrun: --movie: " << error << "\n";
-    return kOutputError;
-  }
-  if (!request->wav_file.empty() &&
-      !recordings.emplace_back(movie::OpenWav(request->wav_file, error))) {
-    std::cerr << "pcrun: --wav: " << error << "\n";
-    return kOutputError;
-  }
-  for (const auto& recording : recordings) options.recordings.push_back(recording.get());
-
-  Session session(std::move(options), std::move(script));
-  int code = session.Run(programs.at(request->program));
-  console.EndOpenLine();
-  if (!tones_file.empty()) {
-    std::ofstream tones(tones_file);
-    for (const ToneChange& change : session.machine().speaker.Record()) {
-      tones << Milliseconds(change.at_ns) << ' ' << change.hz << '\n';
-    }
-    if (!tones) {
-      std::cerr << "pcrun: cannot write " << tones_file << "\n";
-      code = kOutputError;
-    }
-  }
-  const Machine& machine = session.machine();
-  for (const auto& recording : recordings) {
-    if (!recording->Finish(machine, machine.clock.Now(), error)) {
-      std::cerr << "pcrun: " << error << "\n";
-      code = kOutputError;
-    }
-  }
-  return code;
+  return kOutputError;
 }
 
 }  // namespace pc::headless

@@ -4,6 +4,7 @@
 
 #include "platform/machine/screen_picture.h"
 #include "platform/parts/clock.h"
+#include "platform/support/escaped_word.h"
 
 namespace pc::headless {
 namespace {
@@ -18,9 +19,12 @@ MachineConfig ConfigFor(const Options& options, const std::optional<TimeOfDay>& 
 }  // namespace
 
 Session::Session(Options options, Script script)
+    : Session(std::move(options), script.clock, CommandsOf(std::move(script.commands))) {}
+
+Session::Session(Options options, std::optional<TimeOfDay> clock, ScriptPlayer::NextCommand next)
     : options_(std::move(options)),
-      clock_(script.clock),
-      player_(std::move(script),
+      clock_(clock),
+      player_(std::move(next),
               [this](const Command& shot, const Machine& m) { WriteShot(shot, m); }) {
   machine_ = std::make_unique<Machine>(ConfigFor(options_, clock_), *this);
 }
@@ -28,8 +32,10 @@ Session::Session(Options options, Script script)
 void Session::WriteShot(const Command& shot, const Machine& m) const {
   std::filesystem::path file = shot.file;
   if (file.is_relative()) file = options_.shot_dir / file;
-  if (!WritePng(ComposeScreenPicture(m), file)) {
-    std::cerr << "pcrun: line " << shot.line << ": cannot write " << file.string() << "\n";
+  std::string error;
+  if (!WritePng(ComposeScreenPicture(m), file, &error)) {
+    throw OutputError("line " + std::to_string(shot.line) + ": cannot write " +
+                      EscapedWord(shot.file) + ": " + error);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,22 @@ struct Options {
   std::function<void(Machine&, YieldReason, uint32_t)> watch;
 };
 
+// A shot that could not be written: thrown out of the run, which ends there ("line N: cannot
+// write FILE: why").
+class OutputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class Session final : public Backend {
  public:
   Session(Options options, Script script);
+  // A script read as the run goes: its clock line, and its commands as the player asks for them.
+  Session(Options options, std::optional<TimeOfDay> clock, ScriptPlayer::NextCommand next);
 
   // Runs the program to its end, the script's end or the limit, and gives the exit code (124 at
-  // the limit, with a line on standard error).
+  // the limit, with a line on standard error). A shot that cannot be written throws OutputError;
+  // what the player's commands throw goes through too.
   int Run(const std::function<void(Machine&)>& program);
 
   Machine& machine() { return *machine_; }

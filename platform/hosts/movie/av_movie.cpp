@@ -58,7 +58,7 @@ class AvMovie final : public Recording {
     packet_ = av_packet_alloc();
     if (!OpenVideo(webm, error) || !OpenAudio(webm, error)) return false;
     if ((code = avio_open(&format_->pb, file.c_str(), AVIO_FLAG_WRITE)) < 0) {
-      return Fail(error, "cannot write " + file.string(), code);
+      return Fail(error, "cannot open the file", code);
     }
     AVDictionary* options = nullptr;
     if (!webm) av_dict_set(&options, "movflags", "+faststart", 0);
@@ -82,7 +82,10 @@ class AvMovie final : public Recording {
     Drain(audio_, nullptr);
     if (failed_ == 0) failed_ = std::min(0, av_write_trailer(format_));
     if (failed_ == 0) failed_ = std::min(0, avio_closep(&format_->pb));
-    if (failed_ < 0) return Fail(error, "cannot write the movie", failed_);
+    if (failed_ < 0) {
+      error = AvError(failed_);
+      return false;
+    }
     return true;
   }
 

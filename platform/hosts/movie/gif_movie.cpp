@@ -88,10 +88,14 @@ class GifMovie final : public Recording {
     Write(std::max<int64_t>(1, end - pending_from_));
     const int code = gif_->Error;
     int close_error = 0;
+    errno = 0;
     const bool closed = EGifCloseFile(gif_, &close_error) == GIF_OK;
+    if (!failed_) failed_errno_ = errno;
     gif_ = nullptr;
     if (failed_ || !closed) {
-      error = std::string("cannot write the GIF: ") + GifErrorString(failed_ ? code : close_error);
+      // giflib's own words, with the system's reason when a write or the close failed.
+      error = GifErrorString(failed_ ? code : close_error);
+      if (failed_errno_ != 0) error += std::string(": ") + std::strerror(failed_errno_);
       return false;
     }
     return true;
@@ -169,11 +173,15 @@ class GifMovie final : public Recording {
   }
 
   void Check(int result) {
-    if (result != GIF_OK) failed_ = true;
+    if (result != GIF_OK && !failed_) {
+      failed_ = true;
+      failed_errno_ = errno;
+    }
   }
 
   GifFileType* gif_;
   bool failed_ = false;
+  int failed_errno_ = 0;  // errno when the first write failed
   bool started_ = false;
   std::array<Rgb8, 16> screen_colours_{};
   int64_t looked_at_ = -1;  // the step in which the screen was last looked at
@@ -189,14 +197,14 @@ std::unique_ptr<Recording> OpenGifMovie(const std::filesystem::path& file, std::
   // Opened here rather than by giflib, which would make the file readable by its owner alone.
   const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
-    error = "cannot write " + file.string() + ": " + std::strerror(errno);
+    error = std::strerror(errno);
     return nullptr;
   }
   int code = 0;
   GifFileType* gif = EGifOpenFileHandle(fd, &code);
   if (gif == nullptr) {
     close(fd);
-    error = "cannot write " + file.string() + ": " + GifErrorString(code);
+    error = GifErrorString(code);
     return nullptr;
   }
   return std::make_unique<GifMovie>(gif);

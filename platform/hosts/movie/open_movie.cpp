@@ -11,8 +11,9 @@ bool MoviesBuiltIn() {
   return MOVIE_GIF && MOVIE_AV;
 }
 
-std::unique_ptr<Recording> OpenMovie(const std::filesystem::path& file, std::string& error) {
-  std::string ending = file.extension().string();
+std::unique_ptr<Recording> OpenMovie(const std::filesystem::path& name,
+                                     const std::filesystem::path& file, std::string& error) {
+  std::string ending = name.extension().string();
   std::transform(ending.begin(), ending.end(), ending.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (ending == ".gif") {
@@ -22,7 +23,7 @@ std::unique_ptr<Recording> OpenMovie(const std::filesystem::path& file, std::str
     if constexpr (MOVIE_AV) return OpenAvMovie(file, ending == ".webm", error);
     error = "this pcrun was built without FFmpeg's libraries: it writes no WebM or MP4 movies";
   } else {
-    error = "a movie's file ends in .gif, .webm or .mp4: " + file.string();
+    error = "a movie's name ends in .gif, .webm or .mp4";
   }
   return nullptr;
 }

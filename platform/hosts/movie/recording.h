@@ -22,19 +22,22 @@ class Recording {
   virtual void Yield(const Machine& machine, int64_t at_ns) = 0;
   // Every change of the speaker: `hz` from `at_ns` on, 0 for silence.
   virtual void Tone(int64_t at_ns, uint16_t hz) = 0;
-  // The run ended at `end_ns` with the machine as it stands: writes what is left. False, with
-  // `error` set, when the file could not be written.
+  // The run ended at `end_ns` with the machine as it stands: writes what is left and closes the
+  // file. False, with `error` set to why, when the file could not be written.
   virtual bool Finish(const Machine& machine, int64_t end_ns, std::string& error) = 0;
 };
 
 // Whether this build can write movies (.gif, .webm, .mp4); sound alone (.wav) it always can.
 bool MoviesBuiltIn();
 
-// A movie of the run, its kind by the file's ending: .gif, .webm or .mp4. Null, with `error` set,
-// for another ending, a build without movies or a file that cannot be made.
-std::unique_ptr<Recording> OpenMovie(const std::filesystem::path& file, std::string& error);
+// A movie of the run, its kind by the ending of `name` (.gif, .webm or .mp4), written to `file`
+// (the temporary that becomes `name` when the movie is complete). Null, with `error` set to why,
+// for another ending, a build without movies or a file that cannot be written.
+std::unique_ptr<Recording> OpenMovie(const std::filesystem::path& name,
+                                     const std::filesystem::path& file, std::string& error);
 
-// The speaker's sound alone as a 16-bit mono WAV file.
+// The speaker's sound alone as a 16-bit mono WAV file, written to `file`; RF64 when it passes the
+// 4 GiB a WAV file can count.
 std::unique_ptr<Recording> OpenWav(const std::filesystem::path& file, std::string& error);
 
 }  // namespace pc::movie

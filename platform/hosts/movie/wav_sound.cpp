@@ -1,70 +1,73 @@
 // The speaker's sound alone as a WAV file: 16-bit mono PCM at the tone track's rate, streamed to
-// the file as the run goes, the sizes in the header filled in at the end.
-#include <fstream>
+// the file as the run goes, the header written again at the end with the sizes.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/hosts/movie/recording.h"
 #include "platform/hosts/movie/tone_track.h"
+#include "platform/hosts/movie/wav_header.h"
 
 namespace pc::movie {
 namespace {
 
-void PutLittle(std::ostream& out, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
 class WavSound final : public Recording {
  public:
-  explicit WavSound(std::ofstream out) : out_(std::move(out)) { Header(0); }
+  explicit WavSound(std::FILE* out) : out_(out) { Put(WavHeader(0)); }
+  ~WavSound() override {
+    if (out_ != nullptr) std::fclose(out_);
+  }
+  WavSound(const WavSound&) = delete;
+  WavSound& operator=(const WavSound&) = delete;
 
   void Yield(const Machine&, int64_t at_ns) override { Append(track_.TakeUntil(at_ns)); }
   void Tone(int64_t at_ns, uint16_t hz) override { track_.Tone(at_ns, hz); }
 
   bool Finish(const Machine&, int64_t end_ns, std::string& error) override {
     Append(track_.TakeUntil(end_ns));
-    out_.seekp(0);
-    Header(static_cast<uint32_t>(track_.Made() * 2));
-    out_.close();
-    if (!out_) {
-      error = "cannot write the sound file";
+    if (failed_errno_ == 0 && std::fseek(out_, 0, SEEK_SET) != 0) failed_errno_ = errno;
+    Put(WavHeader(static_cast<uint64_t>(track_.Made()) * 2));
+    if (std::fclose(out_) != 0 && failed_errno_ == 0) failed_errno_ = errno;
+    out_ = nullptr;
+    if (failed_errno_ != 0) {
+      error = std::strerror(failed_errno_);
       return false;
     }
     return true;
   }
 
  private:
-  void Header(uint32_t data_bytes) {
-    constexpr uint32_t kRate = ToneTrack::kSampleRate;
-    out_.write("RIFF", 4);
-    PutLittle(out_, 36 + data_bytes, 4);
-    out_.write("WAVEfmt ", 8);
-    PutLittle(out_, 16, 4);         // the format chunk's size
-    PutLittle(out_, 1, 2);          // PCM
-    PutLittle(out_, 1, 2);          // one channel
-    PutLittle(out_, kRate, 4);      // samples a second
-    PutLittle(out_, kRate * 2, 4);  // bytes a second
-    PutLittle(out_, 2, 2);          // bytes a sample
-    PutLittle(out_, 16, 2);         // bits a sample
-    out_.write("data", 4);
-    PutLittle(out_, data_bytes, 4);
+  void Put(const std::string& bytes) {
+    if (failed_errno_ == 0 && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) {
+      failed_errno_ = errno;
+    }
   }
 
   void Append(const std::vector<int16_t>& samples) {
-    for (int16_t s : samples) PutLittle(out_, static_cast<uint16_t>(s), 2);
+    std::string bytes;
+    bytes.reserve(samples.size() * 2);
+    for (int16_t s : samples) {
+      const auto u = static_cast<uint16_t>(s);
+      bytes += static_cast<char>(u & 0xFF);
+      bytes += static_cast<char>(u >> 8);
+    }
+    Put(bytes);
   }
 
-  std::ofstream out_;
+  std::FILE* out_;
+  int failed_errno_ = 0;  // errno when the first write failed
   ToneTrack track_;
 };
 
 }  // namespace
 
 std::unique_ptr<Recording> OpenWav(const std::filesystem::path& file, std::string& error) {
-  std::ofstream out(file, std::ios::binary);
-  if (!out) {
-    error = "cannot write " + file.string();
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) {
+    error = std::strerror(errno);
     return nullptr;
   }
-  return std::make_unique<WavSound>(std::move(out));
+  return std::make_unique<WavSound>(out);
 }
 
 }  // namespace pc::movie

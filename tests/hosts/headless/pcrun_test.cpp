@@ -1,6 +1,7 @@
 // The runner end to end: a runner binary with the tests' own program, driven by a script of every
 // line kind, and pcrun itself on its command line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <array>
@@ -32,9 +33,21 @@ class PcrunTest : public ::testing::Test {
 
   // Runs a binary with arguments in the scratch directory.
   Outcome Run(const std::string& binary, const std::string& args) {
-    const pc::testing::ShellOutcome run = pc::testing::Shell(
-        "cd '" + dir_.string() + "' && '" + binary + "' " + args + " 2> stderr.txt");
+    return Sh("'" + binary + "' " + args);
+  }
+
+  // Runs shell commands in the scratch directory.
+  Outcome Sh(const std::string& commands) {
+    const pc::testing::ShellOutcome run =
+        pc::testing::Shell("cd '" + dir_.string() + "' && (" + commands + ") 2> stderr.txt");
     return {run.code, run.out, ReadFile(dir_ / "stderr.txt")};
+  }
+
+  // The names in the scratch directory but standard error's.
+  size_t FilesLeft() const {
+    return static_cast<size_t>(
+               std::distance(fs::directory_iterator(dir_), fs::directory_iterator())) -
+           1;
   }
 
   const fs::path dir_ = pc::testing::ScratchDir();
@@ -187,19 +200,130 @@ TEST_P(RefusedTest, BeforeTheRunWithExitCode2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Usage, RefusedTest,
-    ::testing::Values(RefusedCase{"", "pcrun: no program given"},
-                      RefusedCase{"nosuch", "pcrun: unknown program nosuch"},
-                      RefusedCase{"probe --script bad.script",
-                                  "pcrun: bad.script: line 3: key: unknown key nosuchkey"},
-                      RefusedCase{"probe --script missing.script", "pcrun: cannot read the script"},
-                      RefusedCase{"probe --clock 25:00:00.00", "pcrun: --clock: not a time of day"},
-                      RefusedCase{"probe --heap lots", "pcrun: --heap: not a number of bytes"},
-                      RefusedCase{"probe --limit 0", "pcrun: --limit: not a positive number of ms"},
-                      // One more would overflow the session's count of nanoseconds.
-                      RefusedCase{"probe --limit 9223372036855",
-                                  "pcrun: --limit: not a positive number of ms"},
-                      RefusedCase{"probe --dir", "pcrun: --dir needs a value"},
-                      RefusedCase{"probe --fast", "pcrun: unknown option --fast"}));
+    ::testing::Values(
+        RefusedCase{"", "pcrun: no program given"},
+        RefusedCase{"nosuch", "pcrun: unknown program nosuch"},
+        RefusedCase{"probe --script bad.script",
+                    "pcrun: bad.script: line 3: key: unknown key nosuchkey"},
+        RefusedCase{"probe --script missing.script",
+                    "pcrun: cannot read the script missing.script: No such file"},
+        RefusedCase{"probe --script .", "pcrun: cannot read the script .: it is a folder\n"},
+        RefusedCase{"probe --script /dev/zero",
+                    "pcrun: /dev/zero: line 1: longer than 65536 bytes\n"},
+        RefusedCase{"probe --script - < /dev/zero",
+                    "pcrun: standard input: line 1: longer than 65536 bytes\n"},
+        RefusedCase{"\"$(printf 'probe\\033[2J')\"", "pcrun: unknown program probe\\x1B[2J\n"},
+        RefusedCase{"probe --clock 25:00:00.00", "pcrun: --clock: not a time of day"},
+        RefusedCase{"probe --heap lots", "pcrun: --heap: not a number of bytes"},
+        RefusedCase{"probe --limit 0", "pcrun: --limit: not a positive number of ms"},
+        // One more would overflow the session's count of nanoseconds.
+        RefusedCase{"probe --limit 9223372036855", "pcrun: --limit: not a positive number of ms"},
+        RefusedCase{"probe --dir", "pcrun: --dir needs a value"},
+        RefusedCase{"probe --fast", "pcrun: unknown option --fast"}));
+
+TEST_F(PcrunTest, AScriptIsReadAsTheRunReachesEachLine) {
+  // Endless, so that reading it whole first would never start the run.
+  const Outcome endless = Sh("yes 'wait 1' | '" PCRUN_PROBE "' probe --script - --limit 2000");
+  EXPECT_EQ(endless.code, 124);
+  EXPECT_EQ(endless.err, "pcrun: stopped at the limit of 2000 ms of emulated time\n");
+
+  // From a pipe a bad line is met during the run: it ends there, and nothing it recorded is kept.
+  const Outcome bad =
+      Sh("printf 'key a b c\\ntype 1\\nkey enter\\nwait 300\\nkey nosuch\\n' | '" PCRUN_PROBE
+         "' probe --script - --wav sound.wav --tones tones.txt");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_TRUE(bad.out.starts_with("mouse\n")) << bad.out;
+  EXPECT_EQ(bad.err, "pcrun: standard input: line 5: key: unknown key nosuch\n");
+  EXPECT_EQ(FilesLeft(), 0u);
+}
+
+constexpr const char* kKeys = "key a b c\ntype 1\nkey enter\nwait 300\n";
+
+struct OutputCase {
+  const char* args;    // after --script keys.script
+  const char* script;  // its lines after kKeys
+  const char* error;   // all of standard error
+};
+
+class OutputTest : public PcrunTest, public ::testing::WithParamInterface<OutputCase> {};
+
+// Every file pcrun writes goes through the same check: what is not a regular file or a new name is
+// refused, with exit code 125 and one line naming the file and why, and nothing else is written.
+TEST_P(OutputTest, ThatCannotBeWrittenEndsTheRunWith125) {
+  fs::create_directory(dir_ / "folder");
+  ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0666), 0);
+  fs::create_symlink("/dev/null", dir_ / "null");
+  Write("keys.script", std::string(kKeys) + GetParam().script + "close\n");
+  const Outcome run =
+      Run(PCRUN_PROBE, std::string("probe --script keys.script ") + GetParam().args);
+  EXPECT_EQ(run.code, 125);
+  EXPECT_EQ(run.err, GetParam().error);
+  EXPECT_EQ(FilesLeft(), 4u);
+  EXPECT_EQ(fs::status(dir_ / "fifo").type(), fs::file_type::fifo);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "null"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, OutputTest,
+    ::testing::Values(
+        OutputCase{"", "shot fifo\n", "pcrun: line 5: cannot write fifo: it is a FIFO\n"},
+        OutputCase{"", "shot /dev/full\n",
+                   "pcrun: line 5: cannot write /dev/full: it is a device\n"},
+        OutputCase{"", "shot \"no folder/x.png\"\n",
+                   "pcrun: line 5: cannot write no folder/x.png: No such file or directory\n"},
+        // The run's sound so far is not kept either.
+        OutputCase{"--wav sound.wav", "shot null\n",
+                   "pcrun: line 5: cannot write null: it is a symbolic link\n"},
+        OutputCase{"--tones folder", "", "pcrun: cannot write folder: it is a folder\n"},
+        OutputCase{"--tones null", "", "pcrun: cannot write null: it is a symbolic link\n"},
+        OutputCase{"--wav fifo", "", "pcrun: cannot write fifo: it is a FIFO\n"},
+        OutputCase{"--wav no/x.wav", "",
+                   "pcrun: cannot write no/x.wav: No such file or directory\n"}));
+
+TEST_F(PcrunTest, AWriteThatFailsDuringTheRunLeavesNoFile) {
+  Write("keys.script", kKeys);
+  const Outcome run = Sh("trap '' XFSZ; ulimit -f 64; '" PCRUN_PROBE
+                         "' probe --script keys.script --wav big.wav --limit 60000");
+  EXPECT_EQ(run.code, 125);
+  EXPECT_EQ(run.err,
+            "pcrun: stopped at the limit of 60000 ms of emulated time\n"
+            "pcrun: cannot write big.wav: File too large\n");
+  EXPECT_EQ(FilesLeft(), 1u);
+}
+
+struct SignalCase {
+  const char* name;
+  int code;  // as the shell gives it: 128 and the signal's number
+};
+
+class SignalTest : public PcrunTest, public ::testing::WithParamInterface<SignalCase> {};
+
+// A run stopped by a signal removes the files it was writing and ends by that signal. The script
+// comes from a FIFO held open, so that the run waits for its next line when the signal comes.
+TEST_P(SignalTest, RemovesTheUnfinishedFiles) {
+  const std::string sig = GetParam().name;
+  const Outcome run = Sh("mkfifo in; env --default-signal=" + sig +
+                         " '" PCRUN_PROBE
+                         "' probe --script in --wav s.wav --tones t.txt & pcrun=$!; "
+                         "exec 3>in; echo 'wait 10' >&3; "
+                         "for i in $(seq 1000); do ls s.wav.part-* >/dev/null 2>&1 && break; "
+                         "sleep 0.01; done; "
+                         "kill -" +
+                         sig + " $pcrun; wait $pcrun; echo $?; exec 3>&-; rm in");
+  EXPECT_EQ(run.out, std::to_string(GetParam().code) + "\n") << run.err;
+  EXPECT_EQ(FilesLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalTest,
+                         ::testing::Values(SignalCase{"INT", 130}, SignalCase{"TERM", 143},
+                                           SignalCase{"HUP", 129}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(PcrunTest, AnyOtherFailureIsOneLineAndCode125) {
+  const Outcome run = Run(PCRUN_PROBE, "throws");
+  EXPECT_EQ(run.code, 125);
+  EXPECT_EQ(run.err, "pcrun: no \\x1B[2Jway\n");
+}
 
 TEST_F(PcrunTest, HelpTellsTheUsage) {
   const Outcome help = Run(PCRUN, "--help");

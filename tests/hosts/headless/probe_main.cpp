@@ -1,6 +1,8 @@
 // pcrun's runner with one program of the tests' own, "probe": it uses each service once in a known
 // order, so that the end-to-end test sees the script, the console, the mouse, the speaker and the
 // screen meet.
+#include <stdexcept>
+
 #include "platform/hosts/headless/runner.h"
 #include "platform/machine/dos.h"
 
@@ -51,5 +53,9 @@ class Probe : public pc::Dos {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return pc::headless::RunnerMain(argc, argv, {{"probe", [](pc::Machine& m) { Probe(m).Main(); }}});
+  return pc::headless::RunnerMain(
+      argc, argv,
+      {{"probe", [](pc::Machine& m) { Probe(m).Main(); }},
+       // A fault that escapes a program: the runner's last handler says it.
+       {"throws", [](pc::Machine&) { throw std::runtime_error("no \x1b[2Jway"); }}});
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/hosts/movie/recording.h"
+#include "platform/hosts/movie/wav_header.h"
 #include "tests/helpers/scratch_dir.h"
 #include "tests/helpers/shell.h"
 
@@ -203,19 +204,60 @@ TEST_F(MovieTest, TheVideosAre640x480WithSoundAsLongAsTheRun) {
   EXPECT_NEAR(Probe(mp4, "format=duration"), run, 0.1);
 }
 
-// The samples of a 16-bit mono WAV file (its header is the plain 44 bytes pcrun writes).
+uint32_t Little32(const std::string& data, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 4; i-- > 0;) v = v << 8 | static_cast<uint8_t>(data[at + i]);
+  return v;
+}
+
+// The samples of a 16-bit mono WAV file, found by its chunks.
 std::vector<int16_t> WavSamples(const fs::path& file, int& rate) {
   const std::string data = pc::testing::ReadFile(file);
   std::vector<int16_t> samples;
-  if (data.size() < 44 || data.compare(0, 4, "RIFF") != 0 || data.compare(36, 4, "data") != 0) {
+  if (data.size() < 12 || data.compare(0, 4, "RIFF") != 0 || data.compare(8, 4, "WAVE") != 0) {
     return samples;
   }
-  const auto u8 = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(data[i])); };
-  rate = static_cast<int>(u8(24) | u8(25) << 8 | u8(26) << 16 | u8(27) << 24);
-  for (size_t i = 44; i + 1 < data.size(); i += 2) {
-    samples.push_back(static_cast<int16_t>(u8(i) | u8(i + 1) << 8));
+  for (size_t at = 12; at + 8 <= data.size(); at += 8 + Little32(data, at + 4)) {
+    const std::string id = data.substr(at, 4);
+    if (id == "fmt ") rate = static_cast<int>(Little32(data, at + 12));
+    if (id != "data") continue;
+    for (size_t i = at + 8; i + 1 < data.size(); i += 2) {
+      samples.push_back(static_cast<int16_t>(static_cast<uint8_t>(data[i]) |
+                                             static_cast<uint8_t>(data[i + 1]) << 8));
+    }
+    break;
   }
   return samples;
+}
+
+// A sound past 4 GiB is RF64: its sizes move to the ds64 chunk, which a shorter one keeps as JUNK.
+TEST(WavHeaderTest, IsRiffUntilItsSizesPass32BitsThenRf64) {
+  const std::string riff = pc::movie::WavHeader(96000);
+  ASSERT_EQ(riff.size(), pc::movie::kWavHeaderBytes);
+  EXPECT_EQ(riff.substr(0, 16),
+            std::string("RIFF") + std::string("\x48\x77\x01\x00", 4) + "WAVEJUNK");
+  EXPECT_EQ(Little32(riff, 76), 96000u);
+
+  const uint64_t past = 0xFFFFFFFFull - 72 + 2;
+  for (uint64_t bytes : {past - 2, past}) {
+    const std::string header = pc::movie::WavHeader(bytes);
+    SCOPED_TRACE(bytes);
+    ASSERT_EQ(header.size(), pc::movie::kWavHeaderBytes);
+    const bool rf64 = bytes == past;
+    EXPECT_EQ(header.substr(0, 4), rf64 ? "RF64" : "RIFF");
+    EXPECT_EQ(header.substr(12, 4), rf64 ? "ds64" : "JUNK");
+    EXPECT_EQ(Little32(header, 4), rf64 ? 0xFFFFFFFFu : bytes + 72);
+    EXPECT_EQ(header.substr(72, 4), "data");
+    EXPECT_EQ(Little32(header, 76), rf64 ? 0xFFFFFFFFu : bytes);
+    if (rf64) {
+      const auto little64 = [&](size_t at) {
+        return Little32(header, at) | uint64_t{Little32(header, at + 4)} << 32;
+      };
+      EXPECT_EQ(little64(20), bytes + 72);  // the RIFF size
+      EXPECT_EQ(little64(28), bytes);       // the data size
+      EXPECT_EQ(little64(36), bytes / 2);   // samples
+    }
+  }
 }
 
 // The frequency of a square wave from its rising edges between two times, 0 for silence.
@@ -245,6 +287,22 @@ TEST_F(MovieTest, TheShotsTonesAreInTheWavAtTheirTimes) {
                 tones[i].second, tones[i].second * 0.01);
   }
   EXPECT_EQ(Frequency(samples, rate, tones.back().first + 0.01, samples.size() / double(rate)), 0);
+}
+
+// A write that fails during the run (here past the file size limit) ends pcrun with 125 and a line
+// naming the file, and leaves no file: the movie was written under a temporary name.
+TEST_F(MovieTest, AMovieThatCannotBeFinishedLeavesNoFile) {
+  for (const char* movie : {"run.gif", "run.webm", "run.mp4", "run.wav"}) {
+    SCOPED_TRACE(movie);
+    pc::testing::WriteFile(dir_ / "script.txt", kOneShot);
+    const Outcome run =
+        Shell("cd '" + dir_.string() + "' && (trap '' XFSZ; ulimit -f 16; " + PCRUN +
+              " aim --script script.txt --" +
+              (std::string(movie) == "run.wav" ? "wav " : "movie ") + movie + ") 2>&1 >/dev/null");
+    EXPECT_EQ(run.code, 125);
+    EXPECT_TRUE(run.out.starts_with(std::string("pcrun: cannot write ") + movie + ": ")) << run.out;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
+  }
 }
 
 TEST_F(MovieTest, AFileThatCannotBeWrittenEndsWith125BeforeTheRun) {
