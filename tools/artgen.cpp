@@ -486,12 +486,14 @@ bool WriteBitmap(const pc::Video& screen, int w, int h, const Palette& palette,
 }
 
 // The game's icon is the title's square holding the word's first letter with its shadow and glow,
-// on the sky; the practice's the logo's square around its first block letter.
+// on the sky; the practice's the logo's square around its first block letter, with what lies right
+// of the letter (the next one's edge) left black.
 struct IconSquare {
   int left, top, side;
+  int right = 640;  // columns from here on count as colour 0
 };
 constexpr IconSquare kHuntIconSquare{31, 143, 87};
-constexpr IconSquare kAimIconSquare{40, 80, 160};
+constexpr IconSquare kAimIconSquare{16, 84, 220, 198};
 
 // The icon as RGBA rows of `size` pixels: each pixel the mean of a 4x4 grid of samples of the
 // square, so that it scales down smoothly and up without seams.
@@ -507,7 +509,7 @@ std::vector<uint8_t> IconPixels(const pc::Video& screen, const IconSquare& squar
         for (int sx = 0; sx < kSamples; ++sx) {
           const int px = square.left + (x * kSamples + sx) * square.side / (size * kSamples);
           const int py = square.top + (y * kSamples + sy) * square.side / (size * kSamples);
-          const pc::Rgb8 c = colour(screen.Pixel(px, py) & 15);
+          const pc::Rgb8 c = colour(px < square.right ? screen.Pixel(px, py) & 15 : 0);
           r += c.r;
           g += c.g;
           b += c.b;
