@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "platform/hosts/headless/session.h"
@@ -86,10 +85,9 @@ TEST_F(DesktopHunt, FastForwardRecordReplaysToItsShotAsTheReadmeSays) {
   std::optional<std::string> script = ReplayScript(record, "hunt-001.png");
   ASSERT_TRUE(script) << ReadFile(record);
   double waited_ms = 0;
-  const std::regex wait_line("\nwait ([0-9.]+)");
-  for (auto it = std::sregex_iterator(script->begin(), script->end(), wait_line);
-       it != std::sregex_iterator(); ++it) {
-    waited_ms += std::stod((*it)[1]);
+  std::istringstream lines(*script);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("wait ")) waited_ms += std::stod(line.substr(5));
   }
   EXPECT_GT(waited_ms, 45'000) << *script;   // 3 s held, at 20 times
   EXPECT_LT(waited_ms, 120'000) << *script;  // seconds, not hours
