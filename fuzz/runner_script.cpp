@@ -1,9 +1,11 @@
 // pcrun's command line and script language, as they arrive in bug reports: the input's first line
 // is the command line (split at blanks, as a shell without quotes would), the rest is the script.
-// Both are parsed; what they accept is checked against the documented ranges, and a request with a
-// script is run twice, briefly, on a small program of the fuzzer's own, which must give the same
-// run both times. Shots are left out, so that nothing is written to the disk, and the machine's
-// files are an empty folder in memory, so that nothing is read from it.
+// Both are parsed; what they accept is checked against the documented ranges (and a shot's name
+// against what a replay record writes for it), what they refuse is said in a short message with no
+// control character, and a request with a script is run twice, briefly, on a small program of the
+// fuzzer's own, which must give the same run both times. Shots are left out, so that nothing is
+// written to the disk, and the machine's files are an empty folder in memory, so that nothing is
+// read from it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -95,6 +97,23 @@ void CheckScript(const pc::headless::Script& script, std::string_view text) {
     if (c.line <= line || static_cast<size_t>(c.line) > LineCount(text)) __builtin_trap();
     line = c.line;
     if (!pc::headless::WithinDocumentedRanges(c)) __builtin_trap();
+    // A shot's name, as a replay record writes it, reads back as the same name.
+    if (c.kind == pc::headless::Command::Kind::Shot) {
+      std::string error;
+      const std::optional<pc::headless::Script> again =
+          pc::headless::ParseScript("shot " + pc::headless::ScriptFileWord(c.file), error);
+      if (!again || again->commands.size() != 1 || again->commands[0].file != c.file) {
+        __builtin_trap();
+      }
+    }
+  }
+}
+
+// A message shows no control character and stays short, whatever words the input held.
+void CheckMessage(std::string_view message) {
+  if (message.size() > 1024) __builtin_trap();
+  for (unsigned char c : message) {
+    if (c < 0x20 || c == 0x7F) __builtin_trap();
   }
 }
 
@@ -130,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckScript(*script, text);
   } else if (!error.starts_with("line ")) {
     __builtin_trap();
+  } else {
+    CheckMessage(error);
   }
 
   std::string args_error;
@@ -137,6 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       pc::headless::ParseRunArgs(Words(command_line), kPrograms, args_error);
   if (!request) {
     if (args_error.empty()) __builtin_trap();
+    CheckMessage(args_error);
     return 0;
   }
   pc::headless::Options& options = request->options;

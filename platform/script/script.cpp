@@ -1,5 +1,6 @@
 #include "platform/script/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -278,8 +279,10 @@ std::optional<Script> ParseScript(std::string_view text, std::string& error) {
 }
 
 std::string ScriptFileWord(std::string_view file) {
-  const bool plain =
-      !file.empty() && file.front() != '"' && file.find_first_of(" \t#") == std::string_view::npos;
+  const bool plain = !file.empty() && file.front() != '"' &&
+                     std::none_of(file.begin(), file.end(), [](unsigned char c) {
+                       return c <= ' ' || c == '#' || c == 0x7F;
+                     });
   if (plain) return std::string(file);
   std::string quoted = "\"";
   for (char c : file) {

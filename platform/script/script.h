@@ -51,8 +51,8 @@ class ScriptParser {
 // Parses a whole script. On a bad line gives nullopt and sets `error` to "line N: what is wrong".
 std::optional<Script> ParseScript(std::string_view text, std::string& error);
 
-// A file name as a script line takes it: as it is, or quoted when it holds a blank, a tab or a #,
-// or starts with a quote.
+// A file name as a script line takes it: as it is, or quoted when it holds a blank, a control
+// character or a #, or starts with a quote.
 std::string ScriptFileWord(std::string_view file);
 
 // "HH:MM:SS.CC" as a time of day.

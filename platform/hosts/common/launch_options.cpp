@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/script/script.h"
+#include "platform/support/escaped_word.h"
 
 namespace pc::host {
 namespace {
@@ -82,10 +83,10 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
     const bool takes_value = name == "--dir" || name == "--out" || name == "--scale" ||
                              name == "--volume" || name == "--clock";
     if (takes_value && !value) {
-      if (i + 1 >= args.size()) return fail("option " + name + " needs a value");
+      if (i + 1 >= args.size()) return fail("option " + EscapedWord(name) + " needs a value");
       value = args[++i];
     } else if (!takes_value && value) {
-      return fail("option " + name + " takes no value");
+      return fail("option " + EscapedWord(name) + " takes no value");
     }
     if (name == "--help" || name == "-h") {
       line.action = CommandLine::Action::Help;
@@ -111,20 +112,23 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
       (name == "--dir" ? line.options.dir : line.options.out_dir) = *value;
     } else if (name == "--scale") {
       const auto scale = WholeNumberIn(*value, 1, 8);
-      if (!scale) return fail("option --scale takes a number from 1 to 8, not '" + *value + "'");
+      if (!scale)
+        return fail("option --scale takes a number from 1 to 8, not '" + EscapedWord(*value) + "'");
       choices.scale = *scale;
     } else if (name == "--volume") {
       const auto volume = WholeNumberIn(*value, 0, 100);
       if (!volume)
-        return fail("option --volume takes a number from 0 to 100, not '" + *value + "'");
+        return fail("option --volume takes a number from 0 to 100, not '" + EscapedWord(*value) +
+                    "'");
       choices.volume = *volume;
     } else if (name == "--clock") {
       line.options.clock = headless::ParseClock(*value);
       if (!line.options.clock) {
-        return fail("option --clock takes a time of day as HH:MM:SS.CC, not '" + *value + "'");
+        return fail("option --clock takes a time of day as HH:MM:SS.CC, not '" +
+                    EscapedWord(*value) + "'");
       }
     } else {
-      return fail("unknown option '" + args[i] + "'");
+      return fail("unknown option '" + EscapedWord(args[i]) + "'");
     }
   }
   return line;

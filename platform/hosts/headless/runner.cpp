@@ -342,6 +342,8 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
     std::cerr << "pcrun: out of memory\n";
   } catch (const std::exception& failure) {
     std::cerr << "pcrun: " << EscapedWord(failure.what()) << "\n";
+  } catch (...) {
+    std::cerr << "pcrun: stopped by a failure of unknown kind\n";
   }
   return kOutputError;
 }

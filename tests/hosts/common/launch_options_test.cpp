@@ -78,6 +78,9 @@ TEST(LaunchOptions, ABadCommandLineGetsOneLineNamingIt) {
       {{"--out="}, "--out needs a folder"},
       {{"--clock", "25:00:00.00"}, "'25:00:00.00'"},
       {{"--fit=yes"}, "--fit takes no value"},
+      // Words from outside are shown escaped and cut short.
+      {{"--bogus\x1b[2J\n"}, "'--bogus\\x1B[2J\\x0A'"},
+      {{std::string(100'000, 'x')}, "'" + std::string(80, 'x') + "...'"},
   };
   for (const auto& c : cases) {
     const CommandLine line = Parse(c.args);
