@@ -4,6 +4,7 @@
 // wait, so every credits visit must give its blocks back.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -61,7 +62,39 @@ pc::headless::Options SoakOptions(HeapWatch& watch) {
   o.machine.dir = SOURCE_DIR "/game";
   o.limit_ms = kSoakMs + 3'600'000;
   o.watch = [&watch](pc::Machine& m, pc::YieldReason why, uint32_t ms) { watch.Look(m, why, ms); };
+  o.watch_reasons = {pc::YieldReason::DelayBegins};
   return o;
+}
+
+using WallClock = std::chrono::steady_clock;
+
+double NsSince(WallClock::time_point start) {
+  return std::chrono::duration<double, std::nano>(WallClock::now() - start).count();
+}
+
+// The host time of one call of `step`, over many calls.
+template <typename Step>
+double NsPerCall(Step step) {
+  constexpr int kCalls = 1'000'000;
+  const WallClock::time_point start = WallClock::now();
+  for (int i = 0; i < kCalls; ++i) step();
+  return NsSince(start) / kCalls;
+}
+
+// The counters that say how the run went: emulated time a wall second, the yields and the
+// backend's turns, and the share of the wall time the yield path took. That share is counted, not
+// profiled: the yields passed over and the turns taken, each at the host time one takes on this
+// finished session.
+void CountYields(benchmark::State& state, pc::headless::Session& session, double wall_ns) {
+  pc::Machine& m = session.machine();
+  const auto yields = static_cast<double>(m.Yields()), turns = static_cast<double>(m.Turns());
+  const double pass_ns = NsPerCall([&] { m.Yield(pc::YieldReason::Poll); });
+  const double turn_ns = NsPerCall([&] { session.Yield(m, pc::YieldReason::Poll, 0); });
+  state.counters["emulated_per_wall"] = static_cast<double>(m.clock.Now()) / wall_ns;
+  state.counters["yields"] = yields;
+  state.counters["turns"] = turns;
+  state.counters["yield_share_pct"] =
+      100 * ((yields - turns) * pass_ns + turns * turn_ns) / wall_ns;
 }
 
 void HuntSoak(benchmark::State& state) {
@@ -76,6 +109,7 @@ void HuntSoak(benchmark::State& state) {
     HeapWatch watch;
     pc::headless::Session session(SoakOptions(watch), *script);
     hunt::GameState last;
+    const WallClock::time_point start = WallClock::now();
     const int code = session.Run([&](pc::Machine& m) {
       hunt::Game game(m);
       try {
@@ -85,6 +119,7 @@ void HuntSoak(benchmark::State& state) {
         throw;
       }
     });
+    CountYields(state, session, NsSince(start));
     const double emulated_ms = static_cast<double>(session.machine().clock.Now()) / 1e6;
     state.counters["emulated_hours"] = emulated_ms / 3.6e6;
     state.counters["credits_visits"] = watch.mouse_reports - 1;

@@ -22,7 +22,10 @@
   const REPLAY_LIMIT = 4 * 1024 * 1024;
   const REPLAY_PIECE = 256 * 1024;
   // Page events of the backend (page_host.h).
-  const EVENT = { key: 1, screenshot: 5, saveReplay: 6, openReplay: 7, restart: 8 };
+  const EVENT = { key: 1, screenshot: 5, saveReplay: 6, openReplay: 7, restart: 8, scaling: 9,
+    share: 10 };
+  // A shared run's address is at most this long, which every browser and chat takes.
+  const ADDRESS_LIMIT = 8000;
 
   let audio = null;     // the AudioContext, made at the first click as browsers ask
   let ready = false;    // the program's files are loaded and it can start
@@ -200,14 +203,30 @@
     },
     onBegin: function () {
       if (audio) host().startAudio(audio);
-      for (const [kind, numbers, text] of pending.splice(0)) host().post(kind, numbers, text);
+      for (const item of pending.splice(0)) {
+        if (typeof item === 'function') {
+          item();
+        } else {
+          host().post(...item);
+        }
+      }
       showFocus();
     },
     onFrame: function () {
       if (!body.dataset.firstFrame) body.dataset.firstFrame = String(performance.now());
     },
     onNotice: function (text, ended) {
+      if (ended) watching(false);
       say(text, ended ? [{ id: 'again', label: 'Play again', action: () => post(EVENT.restart) }] : []);
+    },
+    onWriteFailed: function (name, error) {
+      say(`${name} could not be saved: ${error.message || error}`);
+    },
+    onShare: function (script) {
+      share(script).catch((error) => say(`This run could not be shared: ${error.message || error}`));
+    },
+    onReplayEnded: function () {
+      watching(false);
     },
   };
   window.addEventListener('error', (e) => {
@@ -225,7 +244,8 @@
     }
   });
   function showFocus() {
-    unfocused.hidden = !started || failed || document.activeElement === canvas;
+    unfocused.hidden = !started || failed || document.activeElement === canvas ||
+      !byId('watching').hidden;
   }
   canvas.addEventListener('focus', showFocus);
   canvas.addEventListener('blur', showFocus);
@@ -320,13 +340,19 @@
     if (!started) start();
     post(EVENT.openReplay, [shots ? 1 : 0], text);
   }
-  function openReplayText(text) {
-    const named = /^#\s*replay of (\S+)/.exec(text.slice(0, 200));
+  // `shared`: a run opened from an address, whose screenshots are never downloaded.
+  function openReplayText(text, shared) {
+    const named = /^#\s*replay of ([A-Za-z0-9_-]+)/.exec(text.slice(0, 200));
     if (named && named[1] !== program) {
       say(`This is a replay of ${named[1]}, not of ${program}: open it in ${named[1]}'s page.`);
       return;
     }
     const shots = (text.match(/^[ \t]*shot[ \t]/gim) || []).length;
+    if (shared) {
+      startReplay(text, false);
+      watching(true);
+      return;
+    }
     if (shots === 0) {
       startReplay(text, false);
       return;
@@ -334,7 +360,10 @@
     const them = shots === 1 ? 'it' : `all ${shots}`;
     say(`This replay saves ${shots === 1 ? 'a screenshot' : `${shots} screenshots`} as it plays.`, [
       { id: 'replay-shots', label: `Download ${them}`, action: () => startReplay(text, true) },
-      { id: 'replay-no-shots', label: 'Play without', action: () => startReplay(text, false) },
+      { id: 'replay-no-shots', label: 'Play without', action: () => {
+        startReplay(text, false);
+        say(`Playing the replay without its ${shots === 1 ? 'screenshot' : `${shots} screenshots`}.`);
+      } },
     ]);
   }
   async function readInPieces(file) {
@@ -360,6 +389,123 @@
     }
     readInPieces(file).then(openReplayText,
       (error) => say(`${file.name} could not be read: ${error.message}`));
+  });
+
+  // The picture's size: as suits the area (fit where whole multiples would fill less than 70 % of
+  // it), whole multiples, or fit; kept for the next visit.
+  const scaling = byId('scaling');
+  try {
+    scaling.value = localStorage.getItem('zuvmeko-scaling') || '0';
+  } catch (e) { /* storage refused: the default */ }
+  post(EVENT.scaling, [Number(scaling.value)]);
+  scaling.addEventListener('change', () => {
+    try {
+      localStorage.setItem('zuvmeko-scaling', scaling.value);
+    } catch (e) { /* kept for this visit only */ }
+    post(EVENT.scaling, [Number(scaling.value)]);
+    backToScreen();
+  });
+
+  // Sharing a run by its address: the record deflated, in base64url, in the fragment, which no
+  // server sees. Opening such an address watches the run from its start.
+  async function bytesOf(stream) {
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+  function toBase64Url(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(text).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  }
+  function fromBase64Url(text) {
+    const binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
+    return Uint8Array.from(binary, (c) => c.charCodeAt(0));
+  }
+  async function share(script) {
+    const packed = await bytesOf(new Blob([script]).stream()
+      .pipeThrough(new CompressionStream('deflate-raw')));
+    const address = `${location.origin}${location.pathname}#run=${toBase64Url(packed)}`;
+    if (address.length > ADDRESS_LIMIT) {
+      say(`This run is too long to share by its address (${address.length} characters, at most ` +
+        `${ADDRESS_LIMIT}): save it as a replay instead.`,
+      [{ id: 'share-save', label: 'Save replay', action: () => post(EVENT.saveReplay) }]);
+      return;
+    }
+    body.dataset.shared = address;
+    try {
+      await navigator.clipboard.writeText(address);
+      say('The address of this run is copied: opening it plays the run from its start.');
+    } catch (error) {
+      history.replaceState(null, '', address);
+      say('The address bar now holds this run\'s address (it could not be copied): opening it ' +
+        'plays the run from its start.');
+    }
+  }
+  async function sharedRun(fragment) {
+    const packed = fromBase64Url(fragment);
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+    return new TextDecoder().decode(await bytesOf(stream));
+  }
+  function watching(on) {
+    byId('watching').hidden = !on;
+    showFocus();
+  }
+  byId('share').addEventListener('click', () => {
+    post(EVENT.share);
+    backToScreen();
+  });
+  byId('play-yourself').addEventListener('click', () => {
+    watching(false);
+    history.replaceState(null, '', location.pathname + location.search);
+    post(EVENT.restart);
+    backToScreen();
+  });
+  const fragment = /^#run=([A-Za-z0-9_-]+)$/.exec(location.hash);
+  if (fragment) {
+    cover.dataset.ready = 'Click to watch the shared run';
+    sharedRun(fragment[1]).then((text) => {
+      if (host()) {
+        openReplayText(text, true);
+      } else {
+        pending.push(() => openReplayText(text, true));
+      }
+    }, () => say('The run in this address cannot be read: it is cut or damaged.'));
+  }
+
+  // The key row: the keys the program reads, for touch screens (shown there, or on request).
+  const keyRow = byId('keys');
+  const KEY_LABELS = { Escape: 'Esc', space: 'Space', Backspace: '⌫', Enter: 'Enter',
+    ArrowLeft: '←', ArrowUp: '↑', ArrowDown: '↓', ArrowRight: '→' };
+  function keyEvent(name) {
+    if (name === 'space') return 'Space\n ';
+    if (/^[a-z]$/.test(name)) return `Key${name.toUpperCase()}\n${name}`;
+    if (/^[0-9]$/.test(name)) return `Digit${name}\n${name}`;
+    if (name === '-') return 'Minus\n-';
+    return `${name}\n${name}`;
+  }
+  for (const name of (body.dataset.keys || '').split(/\s+/).filter(Boolean)) {
+    const button = document.createElement('button');
+    button.textContent = KEY_LABELS[name] || name;
+    button.dataset.key = name;
+    button.setAttribute('aria-label', name === '-' ? 'minus' : name);
+    // A key button never takes the keyboard from the screen.
+    button.addEventListener('mousedown', (e) => e.preventDefault());
+    button.addEventListener('click', () => {
+      if (host()) host().post(EVENT.key, [0, 0], keyEvent(name));
+      backToScreen();
+    });
+    keyRow.appendChild(button);
+  }
+  const showKeys = byId('show-keys');
+  function keysShown(on) {
+    keyRow.hidden = !on;
+    showKeys.setAttribute('aria-pressed', String(on));
+  }
+  keysShown(matchMedia('(pointer: coarse)').matches);
+  showKeys.addEventListener('click', () => {
+    keysShown(keyRow.hidden);
+    backToScreen();
   });
 
   load();

@@ -6,7 +6,7 @@ PACKAGES=(cmake g++ make pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenc
   libsdl2-dev libx11-dev console-setup-linux xvfb xauth xdotool x11-utils openbox imagemagick clang
   libclang-rt-14-dev
   emscripten node-acorn chromium python3
-  libgif-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
+  libgif-dev libavformat-dev libavcodec-dev libavutil-dev libvpx-dev ffmpeg
   debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils man-db clang-format-14)
 
 missing_packages() {

@@ -12,6 +12,7 @@
 #include "platform/machine/costs.h"
 #include "platform/machine/types.h"
 #include "platform/parts/clock.h"
+#include "platform/parts/video.h"
 
 namespace pc {
 
@@ -24,7 +25,7 @@ struct Brush;
 class Graph {
  public:
   // The machine is still being made: its clock comes on its own.
-  Graph(Machine& m, Clock& clock);
+  Graph(Machine& m, Clock& clock, VideoMemory& screen);
 
   // Opening and closing.
   int16_t RegisterBGIdriver(const DriverImage* driver);
@@ -64,7 +65,15 @@ class Graph {
   void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
   void Bar3D(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t depth, bool top);
   void FillPoly(uint16_t count, const PointType* points);
-  void PutPixel(int16_t x, int16_t y, uint16_t colour);
+  // Here, so that a picture painted a pixel a call costs no more than the call: drawn in its own
+  // colour whatever the write mode.
+  void PutPixel(int16_t x, int16_t y, uint16_t colour) {
+    if (open_ && static_cast<uint16_t>(x) < kScreenWidth &&
+        static_cast<uint16_t>(y) < kScreenHeight) {
+      screen_[static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x)] = colour & 15;
+    }
+    ChargeCall(cost::kCall + cost::kPutPixel);
+  }
   void OutText(std::string_view cp437);
   void OutTextXY(int16_t x, int16_t y, std::string_view cp437);
 
@@ -120,6 +129,7 @@ class Graph {
 
   Machine& m_;
   Clock& clock_;
+  VideoMemory& screen_;
   int64_t tick_check_ns_ = 0;  // when ChargeCall next lets the machine look for its tick
   // The drawing colour lives here, not in state_ (state() puts it in its copy): in the
   // programs' SetColor loops a 16-bit store of it cost as much again as the whole call.

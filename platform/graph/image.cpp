@@ -42,6 +42,38 @@ constexpr std::array<uint64_t, 256> kSpread = [] {
   return table;
 }();
 
+// The colour numbers of eight pixels from their four plane bytes, `stride` bytes apart.
+uint64_t Colours(const uint8_t* planes, int64_t stride) {
+  return kSpread[planes[0]] | kSpread[planes[stride]] << 1 | kSpread[planes[2 * stride]] << 2 |
+         kSpread[planes[3 * stride]] << 3;
+}
+
+// PutImage's rows, the write mode chosen once for the whole block: `combine` takes the block's
+// colours and the screen's, eight pixels at a time. Whole groups of eight go at once, a row's
+// last group of fewer pixels alone.
+template <typename Combine>
+void PutRows(std::span<const uint8_t> block, uint8_t* pixels, int64_t x, int64_t y, int64_t width,
+             int64_t rows, Combine combine) {
+  const int64_t row_bytes = (width + 7) / 8, whole = width / 8;
+  const auto rest = static_cast<size_t>(width % 8);
+  for (int64_t r = 0; r < rows; ++r) {
+    const uint8_t* const planes = block.data() + kHeaderBytes + r * 4 * row_bytes;
+    uint8_t* const row = pixels + (y + r) * kScreenWidth + x;
+    for (int64_t byte = 0; byte < whole; ++byte) {
+      uint64_t old;
+      std::memcpy(&old, row + byte * 8, 8);
+      const uint64_t colour = combine(Colours(planes + byte, row_bytes), old) & kLowNibbles;
+      std::memcpy(row + byte * 8, &colour, 8);
+    }
+    if (rest != 0) {
+      uint64_t old = 0;
+      std::memcpy(&old, row + whole * 8, rest);
+      const uint64_t colour = combine(Colours(planes + whole, row_bytes), old) & kLowNibbles;
+      std::memcpy(row + whole * 8, &colour, rest);
+    }
+  }
+}
+
 uint16_t Word(std::span<const uint8_t> block, size_t at) {
   return static_cast<uint16_t>(block[at] | (block[at + 1] << 8));
 }
@@ -108,7 +140,6 @@ void Graph::PutImage(int16_t x, int16_t y, std::span<const uint8_t> block, int16
     return;
   }
   const int64_t width = int64_t{Word(block, 0)} + 1, height = int64_t{Word(block, 2)} + 1;
-  const int64_t row_bytes = (width + 7) / 8;
   const int64_t max_x = kScreenWidth - 1, max_y = kScreenHeight - 1;
   const bool fits = x >= 0 && y >= 0 && y <= max_y && x + width - 1 <= max_x;
   const bool known_mode = mode >= CopyPut && mode <= NotPut;
@@ -121,36 +152,22 @@ void Graph::PutImage(int16_t x, int16_t y, std::span<const uint8_t> block, int16
   VERIFY(x >= 0 && x + width <= kScreenWidth && y >= 0 && y + rows <= kScreenHeight);
   VERIFY(BlockBytes(width, rows) <= static_cast<int64_t>(block.size()));
   uint8_t* const pixels = m_.video.pixels.data();
-  for (int64_t r = 0; r < rows; ++r) {
-    const uint8_t* const planes = block.data() + kHeaderBytes + r * 4 * row_bytes;
-    uint8_t* const row = pixels + (y + r) * kScreenWidth + x;
-    for (int64_t byte = 0; byte < row_bytes; ++byte) {
-      const auto count = static_cast<size_t>(std::min<int64_t>(8, width - byte * 8));
-      uint64_t colour = 0;
-      for (int plane = 0; plane < 4; ++plane) {
-        colour |= kSpread[planes[plane * row_bytes + byte]] << plane;
-      }
-      uint64_t old = 0;
-      std::memcpy(&old, row + byte * 8, count);
-      switch (mode) {
-        case XORPut:
-          colour ^= old;
-          break;
-        case OrPut:
-          colour |= old;
-          break;
-        case AndPut:
-          colour &= old;
-          break;
-        case NotPut:
-          colour = ~colour;
-          break;
-        default:
-          break;
-      }
-      colour &= kLowNibbles;
-      std::memcpy(row + byte * 8, &colour, count);
-    }
+  switch (mode) {
+    case XORPut:
+      PutRows(block, pixels, x, y, width, rows, [](uint64_t c, uint64_t old) { return c ^ old; });
+      break;
+    case OrPut:
+      PutRows(block, pixels, x, y, width, rows, [](uint64_t c, uint64_t old) { return c | old; });
+      break;
+    case AndPut:
+      PutRows(block, pixels, x, y, width, rows, [](uint64_t c, uint64_t old) { return c & old; });
+      break;
+    case NotPut:
+      PutRows(block, pixels, x, y, width, rows, [](uint64_t c, uint64_t) { return ~c; });
+      break;
+    default:
+      PutRows(block, pixels, x, y, width, rows, [](uint64_t c, uint64_t) { return c; });
+      break;
   }
   m_.Spend(cost::kCall + cost::kImageCall + rows * width * cost::kImagePixel);
 }

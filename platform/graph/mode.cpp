@@ -14,7 +14,8 @@ constexpr int16_t kDriverNumber = VGA;
 constexpr int16_t kFontNumber = TriplexFont;
 constexpr uint16_t kMaxTextSize = 10;
 
-Graph::Graph(Machine& m, Clock& clock) : m_(m), clock_(clock) {}
+Graph::Graph(Machine& m, Clock& clock, VideoMemory& screen)
+    : m_(m), clock_(clock), screen_(screen) {}
 
 void Graph::CheckTick() {
   tick_check_ns_ = clock_.Now() + kTickCheckNs;

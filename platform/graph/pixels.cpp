@@ -16,10 +16,4 @@ void Graph::ClearDevice() {
   m_.Spend(ns);
 }
 
-// Drawn in its own colour whatever the write mode.
-void Graph::PutPixel(int16_t x, int16_t y, uint16_t colour) {
-  if (open_ && raster::Canvas::OnScreen(x, y)) m_.video.SetPixel(x, y, colour & 15);
-  ChargeCall(cost::kCall + cost::kPutPixel);
-}
-
 }  // namespace pc

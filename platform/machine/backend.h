@@ -3,8 +3,12 @@
 // page's backend implement it.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
+#include <limits>
 #include <string_view>
 
 namespace pc {
@@ -30,6 +34,50 @@ enum class YieldReason {
   KeyWait,      // KeyPressed, ReadKey or a console read looked for a key and found none
   Poll,         // any other poll: a KeyPressed that found a key, a mouse driver call
 };
+inline constexpr size_t kYieldReasons = 5;
+
+// Some of the reasons for a yield.
+class YieldReasons {
+ public:
+  constexpr YieldReasons(std::initializer_list<YieldReason> reasons) {
+    for (YieldReason why : reasons) bits_ |= Bit(why);
+  }
+  static constexpr YieldReasons All() {
+    return {YieldReason::Tick, YieldReason::DelayBegins, YieldReason::Delaying,
+            YieldReason::KeyWait, YieldReason::Poll};
+  }
+  constexpr bool Has(YieldReason why) const { return (bits_ & Bit(why)) != 0; }
+
+ private:
+  static constexpr unsigned Bit(YieldReason why) { return 1u << static_cast<unsigned>(why); }
+  unsigned bits_ = 0;
+};
+
+// When a backend next wants its turn: for each reason of a yield, the emulated time from which on a
+// yield of that reason reaches it. The machine passes over the backend at an earlier yield, so that
+// a backend that knows it has nothing to do for a while costs a comparison a yield. All zero (every
+// yield reaches the backend) unless the backend says otherwise.
+class NextTurns {
+ public:
+  static constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+
+  int64_t At(YieldReason why) const { return at_ns_[static_cast<size_t>(why)]; }
+  // From `at_ns` on for this reason; for every reason.
+  void Set(YieldReason why, int64_t at_ns) { at_ns_[static_cast<size_t>(why)] = at_ns; }
+  void SetAll(int64_t at_ns) { at_ns_.fill(at_ns); }
+  // No later than `at_ns` for each reason; for those of `reasons`.
+  void NoLaterThan(int64_t at_ns, YieldReasons reasons = YieldReasons::All()) {
+    for (size_t i = 0; i < kYieldReasons; ++i) {
+      if (reasons.Has(static_cast<YieldReason>(i)) && at_ns < at_ns_[i]) at_ns_[i] = at_ns;
+    }
+  }
+  void NoLaterThan(const NextTurns& other) {
+    for (size_t i = 0; i < kYieldReasons; ++i) at_ns_[i] = std::min(at_ns_[i], other.at_ns_[i]);
+  }
+
+ private:
+  std::array<int64_t, kYieldReasons> at_ns_{};
+};
 
 class Backend {
  public:
@@ -45,6 +93,12 @@ class Backend {
 
   // Every change of the speaker, at its emulated time.
   virtual void ToneChanged(int64_t at_ns, uint16_t hz) = 0;
+
+  // Read by the machine at every yield; a backend sets them in its turns.
+  const NextTurns& next_turns() const { return next_turns_; }
+
+ protected:
+  NextTurns next_turns_;
 };
 
 }  // namespace pc

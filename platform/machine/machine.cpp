@@ -25,7 +25,7 @@ constexpr int64_t kTickNs = 1'000'000;
 struct Machine::Parts {
   explicit Parts(Machine& m)
       : clock(m, m.config_.start_time),
-        graph(m, clock),
+        graph(m, clock, video.pixels),
         console(m),
         keyboard(m),
         speaker(m),
@@ -82,8 +82,12 @@ void Machine::Spend(int64_t ns) {
 
 void Machine::Yield(YieldReason why, uint32_t ms) {
   last_tick_ns_ = clock.Now();
-  backend_.Yield(*this, why, ms);
-  if (why != YieldReason::Tick) Deliver();
+  ++yields_;
+  if (last_tick_ns_ >= backend_.next_turns().At(why)) {
+    ++turns_;
+    backend_.Yield(*this, why, ms);
+  }
+  if (why != YieldReason::Tick && !pending_.empty()) Deliver();
 }
 
 void Machine::Post(const InputEvent& event) {

@@ -70,9 +70,13 @@ class Machine {
 
   // Charges emulated time for work done; yields a Tick each millisecond of it.
   void Spend(int64_t ns);
-  // The one place every wait and poll passes through: the backend takes its turn, then input that
-  // is due is delivered (except at a Tick).
+  // The one place every wait and poll passes through: the backend takes its turn when it wants one
+  // (Backend::next_turns), then input that is due is delivered (except at a Tick).
   void Yield(YieldReason why, uint32_t ms = 0);
+  // Yields so far, and those at which the backend took its turn: the benches' measure of the
+  // yield path.
+  uint64_t Yields() const { return yields_; }
+  uint64_t Turns() const { return turns_; }
   // The host posts input; it reaches the program at the next wait or poll.
   void Post(const InputEvent& event);
 
@@ -110,6 +114,7 @@ class Machine {
 
   std::deque<InputEvent> pending_;
   int64_t last_tick_ns_ = 0;
+  uint64_t yields_ = 0, turns_ = 0;
 };
 
 }  // namespace pc

@@ -47,19 +47,29 @@ class VideoMemory {
   operator const Array&() const { return Read(); }
   bool operator==(const Array& other) const { return Read() == other; }
 
-  uint32_t Openings() const { return openings_; }
+  // Counted when asked for: a drawing loop that opens the memory a pixel a call only marks it.
+  uint32_t Openings() const {
+    if (opened_) {
+      ++openings_;
+      opened_ = false;
+    }
+    return openings_;
+  }
 
  private:
   Array& Written() {
-    ++openings_;
+    opened_ = true;
     if (!memory_) [[unlikely]]
-      memory_ = TakeZeroed<Array>();
+      Take();
     return *memory_;
   }
+  // Apart, so that the drawing paths that open the memory stay small.
+  [[gnu::noinline]] void Take() { memory_ = TakeZeroed<Array>(); }
   const Array& Read() const;
 
   Zeroed<Array> memory_;
-  uint32_t openings_ = 0;
+  mutable uint32_t openings_ = 0;
+  mutable bool opened_ = false;  // since Openings was last asked for
 };
 
 class Video {

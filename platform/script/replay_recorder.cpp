@@ -25,7 +25,9 @@ std::string ReplayRecorder::Script() const {
   char field[48];
   std::snprintf(field, sizeof field, "%02u:%02u:%02u.%02u", start_.hour, start_.minute,
                 start_.second, start_.hundredths);
-  std::string script = row(headless::kClockVerb, field);
+  std::string script = "# replay of " + program_ + ", recorded in the " + host_ + "; pcrun " +
+                       program_ + " --script FILE plays it\n";
+  script += row(headless::kClockVerb, field);
   int64_t last_ns = origin_ns_;
   for (const Entry& e : entries_) {
     if (e.at_ns > last_ns) {

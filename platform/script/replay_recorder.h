@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/machine/machine.h"
@@ -14,14 +15,18 @@ namespace pc::host {
 
 class ReplayRecorder {
  public:
-  explicit ReplayRecorder(TimeOfDay start) : start_(start) {}
+  // `program` and `host` ("window", "page") are named in the script's first line, a comment that
+  // pcrun skips and by which a page knows another program's replay.
+  ReplayRecorder(TimeOfDay start, std::string program, std::string host)
+      : start_(start), program_(std::move(program)), host_(std::move(host)) {}
 
   // The machine's first yield: a replay's script starts there, so the first wait counts from it.
   void Begin(int64_t at_ns) { origin_ns_ = at_ns; }
   void Input(int64_t at_ns, const InputEvent& event);
   void Screenshot(int64_t at_ns, const std::string& file);
 
-  // The script: a clock line, then wait lines for the time between entries and one line each.
+  // The script: its first line "# replay of PROGRAM, recorded in the HOST; ...", a clock line, then
+  // wait lines for the time between entries and one line each.
   std::string Script() const;
 
  private:
@@ -32,6 +37,8 @@ class ReplayRecorder {
   };
 
   TimeOfDay start_;
+  std::string program_;
+  std::string host_;
   int64_t origin_ns_ = 0;
   std::vector<Entry> entries_;
 };

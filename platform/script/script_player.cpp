@@ -72,4 +72,30 @@ bool ScriptPlayer::Play(Machine& m, YieldReason why, uint32_t ms) {
   return false;
 }
 
+NextTurns ScriptPlayer::Next() const {
+  NextTurns turns;
+  if (ended_) {
+    turns.SetAll(NextTurns::kNever);
+    return turns;
+  }
+  // A line not yet read is read at the next yield.
+  if (!current_) return turns;
+  switch (current_->kind) {
+    case Command::Kind::Wait:
+      if (wait_until_ns_ >= 0) turns.SetAll(wait_until_ns_);
+      break;
+    case Command::Kind::UntilDelay:
+      turns.SetAll(NextTurns::kNever);
+      turns.Set(YieldReason::DelayBegins, 0);
+      break;
+    case Command::Kind::UntilKeyWait:
+      turns.SetAll(NextTurns::kNever);
+      turns.Set(YieldReason::KeyWait, 0);
+      break;
+    default:
+      break;
+  }
+  return turns;
+}
+
 }  // namespace pc::headless

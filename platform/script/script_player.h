@@ -34,6 +34,11 @@ class ScriptPlayer {
   // Every line has been run.
   bool Done() const { return ended_; }
 
+  // The yields at which Play has something to do next: from the end of a wait on, every yield of
+  // the reason an `until` waits for, any yield while the next line is still to be read; none once
+  // every line has run. Play at other yields does nothing.
+  NextTurns Next() const;
+
  private:
   void Post(Machine& machine, const InputEvent& event);
   // The command to run next, asked for when the one before has completed; null after the last.

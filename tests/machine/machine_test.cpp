@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/machine/costs.h"
 #include "platform/parts/clock.h"
@@ -125,6 +126,33 @@ TEST(MachineTest, InputPostedAtATickWaitsForTheNextPoll) {
   EXPECT_TRUE(m.keyboard.Empty());
   m.Yield(YieldReason::Poll);
   EXPECT_EQ(m.keyboard.Waiting(), 1u);
+}
+
+// A backend that wants its next turn only from 5 ms on, and at any key wait.
+class LaterBackend final : public headless::NullBackend {
+ public:
+  void Yield(Machine& m, YieldReason why, uint32_t ms) override {
+    if (turns_at.empty()) m.Post(InputEvent{.kind = InputEvent::Kind::Key, .code = 'k'});
+    turns_at.push_back(m.clock.Now());
+    NullBackend::Yield(m, why, ms);
+    next_turns_.SetAll(5'000'000);
+    next_turns_.Set(YieldReason::KeyWait, 0);
+  }
+  std::vector<int64_t> turns_at;
+};
+
+TEST(MachineTest, TheBackendIsPassedOverUntilItsNextTurnAndInputStillArrives) {
+  LaterBackend backend;
+  Machine m(MachineConfig{}, backend);
+  m.Spend(1'000'000);  // a Tick: the first turn posts a key
+  m.Yield(YieldReason::Poll);
+  EXPECT_EQ(m.keyboard.Waiting(), 1u);
+  m.Spend(2'000'000);
+  m.Yield(YieldReason::KeyWait);
+  m.Spend(3'000'000);
+  EXPECT_EQ(backend.turns_at, (std::vector<int64_t>{1'000'000, 3'000'000, 6'000'000}));
+  EXPECT_EQ(m.Yields(), 5u);
+  EXPECT_EQ(m.Turns(), 3u);
 }
 
 TEST(MachineTest, InputArrivesInTheOrderPosted) {

@@ -34,7 +34,7 @@ InputEvent Buttons(uint16_t b) {
 }
 
 TEST(ReplayRecorder, WritesAPcrunScriptWithExactWaitsFromTheFirstYield) {
-  ReplayRecorder r({9, 5, 7, 3});
+  ReplayRecorder r({9, 5, 7, 3}, "hunt", "window");
   r.Begin(1'000'000);
   r.Input(1'234'567'891, Key(0));
   r.Input(1'234'567'891, Key(72));  // the same moment: no wait between
@@ -42,6 +42,7 @@ TEST(ReplayRecorder, WritesAPcrunScriptWithExactWaitsFromTheFirstYield) {
   r.Screenshot(1'300'000'000, "hunt-001.png");
   r.Input(2'300'000'001, Buttons(3));
   EXPECT_EQ(r.Script(),
+            "# replay of hunt, recorded in the window; pcrun hunt --script FILE plays it\n"
             "clock 09:05:07.03\n"
             "wait 1233.567891\n"
             "key #0\n"
@@ -54,7 +55,7 @@ TEST(ReplayRecorder, WritesAPcrunScriptWithExactWaitsFromTheFirstYield) {
 }
 
 TEST(ReplayRecorder, ScriptParsesBackToTheSameInputAndTimes) {
-  ReplayRecorder r({23, 59, 59, 99});
+  ReplayRecorder r({23, 59, 59, 99}, "aim", "page");
   r.Input(0, Move(5, 6));
   r.Input(999'999, Key(13));
   r.Input(3'000'000'000, Buttons(1));
@@ -100,7 +101,7 @@ struct Poster {
     if (yields_ == 1600) post(Key('q'));  // the key that ends the program on the text screen
   }
 
-  ReplayRecorder recorder{{12, 0, 30, 0}};
+  ReplayRecorder recorder{{12, 0, 30, 0}, "hunt", "window"};
   std::string shot;
 
  private:

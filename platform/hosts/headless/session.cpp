@@ -27,6 +27,7 @@ Session::Session(Options options, std::optional<TimeOfDay> clock, ScriptPlayer::
       player_(std::move(next),
               [this](const Command& shot, const Machine& m) { WriteShot(shot, m); }) {
   machine_ = std::make_unique<Machine>(ConfigFor(options_, clock_), *this);
+  recording_due_ns_.assign(options_.recordings.size(), 0);
 }
 
 void Session::WriteShot(const Command& shot, const Machine& m) const {
@@ -44,10 +45,12 @@ int Session::Run(const std::function<void(Machine&)>& program) {
 }
 
 void Session::Yield(Machine& m, YieldReason why, uint32_t ms) {
-  if (options_.watch) options_.watch(m, why, ms);
+  if (options_.watch && options_.watch_reasons.Has(why)) options_.watch(m, why, ms);
   const int64_t now = m.clock.Now();
-  for (movie::Recording* recording : options_.recordings) recording->Yield(m, now);
-  if (now >= options_.limit_ms * 1'000'000) {
+  for (size_t i = 0; i < options_.recordings.size(); ++i) {
+    if (now >= recording_due_ns_[i]) recording_due_ns_[i] = options_.recordings[i]->Yield(m, now);
+  }
+  if (now >= LimitNs()) {
     if (!limit_reached_) {
       std::cerr << "pcrun: stopped at the limit of " << options_.limit_ms
                 << " ms of emulated time\n";
@@ -56,8 +59,17 @@ void Session::Yield(Machine& m, YieldReason why, uint32_t ms) {
     EndProgramFromHost(124);
     return;
   }
+  const bool close = player_.Play(m, why, ms);
+  PlanTurns();
   // As a window's close button: the program ends with 0.
-  if (player_.Play(m, why, ms)) EndProgramFromHost(0);
+  if (close) EndProgramFromHost(0);
+}
+
+void Session::PlanTurns() {
+  next_turns_ = player_.Next();
+  next_turns_.NoLaterThan(LimitNs());
+  for (int64_t due : recording_due_ns_) next_turns_.NoLaterThan(due);
+  if (options_.watch) next_turns_.NoLaterThan(0, options_.watch_reasons);
 }
 
 bool Session::OpenDisplay(Machine&) {

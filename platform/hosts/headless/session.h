@@ -25,9 +25,11 @@ struct Options {
   bool display = true;                   // false: the graphics mode cannot be opened
   int64_t limit_ms = 600'000;            // the run stops here with exit code 124
   std::filesystem::path shot_dir = ".";  // where relative shot files are written
-  std::vector<movie::Recording*> recordings;  // fed at every yield and tone; owned by the caller
-  // Looks at the machine at every yield, before the script takes its turn.
+  std::vector<movie::Recording*> recordings;  // fed at the yields they ask for and every tone;
+                                              // owned by the caller
+  // Looks at the machine at every yield of `watch_reasons`, before the script takes its turn.
   std::function<void(Machine&, YieldReason, uint32_t)> watch;
+  YieldReasons watch_reasons = YieldReasons::All();
 };
 
 // A shot that could not be written: thrown out of the run, which ends there ("line N: cannot
@@ -57,8 +59,13 @@ class Session final : public Backend {
 
  private:
   void WriteShot(const Command& shot, const Machine& m) const;
+  // Sets next_turns_ to the first yields at which the script, a recording, the watch or the limit
+  // has something to do.
+  void PlanTurns();
+  int64_t LimitNs() const { return options_.limit_ms * 1'000'000; }
 
   Options options_;
+  std::vector<int64_t> recording_due_ns_;  // when each recording wants its next yield
   std::optional<TimeOfDay> clock_;
   ScriptPlayer player_;
   bool limit_reached_ = false;

@@ -1,25 +1,33 @@
-// The run as a video with its sound through FFmpeg's libraries: a fixed 30 frames a second, frame k
-// the screen as the first yield at or after k/30 s found it, and the speaker's square wave at 48
-// kHz. .webm is VP9 in its lossless RGB mode, so that every frame is the screen to the pixel, with
-// Opus sound; .mp4 is H.264 in 4:2:0 (close, not exact, and what every player takes) with AAC
-// sound.
+// The run as a video with its sound through FFmpeg's libraries, at a variable frame rate: the
+// screen is looked at each 1/30 s (frame k as the first yield at or after k/30 s finds it), and a
+// frame is encoded only when the screen looks different from the last one; each frame shows until
+// the next, and the last one is given again at the end so that the video lasts as long as the run.
+// The sound is the speaker's square wave at 48 kHz. .webm is VP9 in its lossless RGB mode through
+// libvpx (vp9_encoder.h), so that every frame is the screen to the pixel, with Opus sound; .mp4 is
+// H.264 in 4:2:0 (close, not exact, and what every player takes) with AAC sound.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
 
 #include "platform/hosts/movie/movie_picture.h"
 #include "platform/hosts/movie/recording.h"
 #include "platform/hosts/movie/tone_track.h"
+#include "platform/hosts/movie/vp9_encoder.h"
 
 namespace pc::movie {
 namespace {
 
 constexpr int kFramesPerSecond = 30;
+constexpr AVRational kFrameTime{1, kFramesPerSecond};
 
 std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -27,7 +35,7 @@ std::string AvError(int code) {
   return text;
 }
 
-// An encoder and the stream it writes to.
+// An encoder of FFmpeg's and the stream it writes to.
 struct Track {
   AVCodecContext* codec = nullptr;
   AVStream* stream = nullptr;
@@ -38,10 +46,25 @@ struct Track {
   }
 };
 
+// The sixteen colours in BT.601's studio range: luma a pixel, the two chroma values kept exact so
+// that four pixels are averaged before rounding.
+struct Yuv601 {
+  explicit Yuv601(const std::array<Rgb8, 16>& colours) {
+    for (size_t i = 0; i < 16; ++i) {
+      const double r = colours[i].r, g = colours[i].g, b = colours[i].b;
+      y[i] =
+          static_cast<uint8_t>(std::lround(16 + 219 * (0.299 * r + 0.587 * g + 0.114 * b) / 255));
+      u[i] = 128 + 224 * (-0.168736 * r - 0.331264 * g + 0.5 * b) / 255;
+      v[i] = 128 + 224 * (0.5 * r - 0.418688 * g - 0.081312 * b) / 255;
+    }
+  }
+  std::array<uint8_t, 16> y{};
+  std::array<double, 16> u{}, v{};
+};
+
 class AvMovie final : public Recording {
  public:
   ~AvMovie() override {
-    sws_freeContext(scale_);
     if (format_ != nullptr) {
       if (format_->pb != nullptr) avio_closep(&format_->pb);
       avformat_free_context(format_);
@@ -52,11 +75,12 @@ class AvMovie final : public Recording {
   // Sets up the file, its two streams and their encoders; false with `error` set when it fails.
   bool Open(const std::filesystem::path& file, bool webm, std::string& error) {
     av_log_set_level(AV_LOG_ERROR);  // the encoders' chatter stays out of pcrun's output
+    webm_ = webm;
     int code =
         avformat_alloc_output_context2(&format_, nullptr, webm ? "webm" : "mp4", file.c_str());
     if (code < 0) return Fail(error, "cannot make the movie", code);
     packet_ = av_packet_alloc();
-    if (!OpenVideo(webm, error) || !OpenAudio(webm, error)) return false;
+    if (!(webm ? OpenVp9(error) : OpenH264(error)) || !OpenAudio(webm, error)) return false;
     if ((code = avio_open(&format_->pb, file.c_str(), AVIO_FLAG_WRITE)) < 0) {
       return Fail(error, "cannot open the file", code);
     }
@@ -68,20 +92,37 @@ class AvMovie final : public Recording {
     return true;
   }
 
-  void Yield(const Machine& machine, int64_t at_ns) override {
-    Pictures(machine, [&](int64_t k) { return FrameNs(k) <= at_ns; });
+  int64_t Yield(const Machine& machine, int64_t at_ns) override {
+    if (failed_ == 0 && FrameNs(next_frame_) <= at_ns) {
+      if (std::optional<ScreenPicture> picture = taker_.TakeIfTouched(machine)) {
+        Show(std::move(*picture), next_frame_);
+      }
+      next_frame_ = LastFrameBy(at_ns) + 1;
+    }
     Sound(track_.TakeUntil(at_ns), false);
+    return failed_ == 0 ? FrameNs(next_frame_) : std::numeric_limits<int64_t>::max();
   }
 
   void Tone(int64_t at_ns, uint16_t hz) override { track_.Tone(at_ns, hz); }
 
   bool Finish(const Machine& machine, int64_t end_ns, std::string& error) override {
-    Pictures(machine, [&](int64_t k) { return k == 0 || FrameNs(k) < end_ns; });
+    if (next_frame_ == 0 || FrameNs(next_frame_) < end_ns) Show(MoviePicture(machine), next_frame_);
+    int64_t last = std::max<int64_t>(0, LastFrameBy(end_ns));
+    if (last > 0 && FrameNs(last) == end_ns) --last;
+    if (shown_ && last > shown_at_) EncodeVideo(*shown_, &*shown_, last);
     Sound(track_.TakeUntil(end_ns), true);
-    Drain(video_, nullptr);
+    if (webm_) {
+      if (failed_ == 0 && !vp9_.Flush(VideoPacket())) failed_ = AVERROR_EXTERNAL;
+    } else {
+      Drain(video_, nullptr);
+    }
     Drain(audio_, nullptr);
     if (failed_ == 0) failed_ = std::min(0, av_write_trailer(format_));
     if (failed_ == 0) failed_ = std::min(0, avio_closep(&format_->pb));
+    if (failed_ == AVERROR_EXTERNAL) {
+      error = "libvpx-vp9: " + vp9_.Error();
+      return false;
+    }
     if (failed_ < 0) {
       error = AvError(failed_);
       return false;
@@ -91,6 +132,12 @@ class AvMovie final : public Recording {
 
  private:
   static int64_t FrameNs(int64_t k) { return k * 1'000'000'000 / kFramesPerSecond; }
+  // The last frame whose time has come at `at_ns`.
+  static int64_t LastFrameBy(int64_t at_ns) {
+    int64_t k = at_ns / 1'000'000'000 * kFramesPerSecond;
+    while (FrameNs(k + 1) <= at_ns) ++k;
+    return k;
+  }
 
   bool Fail(std::string& error, const std::string& what, int code) {
     error = what + ": " + AvError(code);
@@ -119,37 +166,42 @@ class AvMovie final : public Recording {
     return codec;
   }
 
-  bool OpenVideo(bool webm, std::string& error) {
-    const char* name = webm ? "libvpx-vp9" : "libx264";
-    const AVCodec* codec = Encoder(name, error);
+  // libvpx encodes; the stream only says what its packets are.
+  bool OpenVp9(std::string& error) {
+    if (!vp9_.Open(kMovieWidth, kMovieHeight, kFramesPerSecond, error)) return false;
+    vp9_stream_ = avformat_new_stream(format_, nullptr);
+    AVCodecParameters* p = vp9_stream_->codecpar;
+    p->codec_type = AVMEDIA_TYPE_VIDEO;
+    p->codec_id = AV_CODEC_ID_VP9;
+    p->profile = FF_PROFILE_VP9_1;
+    p->format = AV_PIX_FMT_GBRP;
+    p->width = kMovieWidth;
+    p->height = kMovieHeight;
+    p->color_space = AVCOL_SPC_RGB;
+    p->color_range = AVCOL_RANGE_JPEG;
+    vp9_stream_->time_base = kFrameTime;
+    vp9_stream_->avg_frame_rate = AVRational{kFramesPerSecond, 1};
+    return true;
+  }
+
+  bool OpenH264(std::string& error) {
+    const AVCodec* codec = Encoder("libx264", error);
     if (codec == nullptr) return false;
     AVCodecContext* c = video_.codec = avcodec_alloc_context3(codec);
     c->width = kMovieWidth;
     c->height = kMovieHeight;
-    c->time_base = AVRational{1, kFramesPerSecond};
+    c->time_base = kFrameTime;
     c->framerate = AVRational{kFramesPerSecond, 1};
     c->gop_size = 10 * kFramesPerSecond;
     c->thread_count = 4;
+    c->pix_fmt = AV_PIX_FMT_YUV420P;
+    c->colorspace = AVCOL_SPC_BT470BG;
+    c->color_range = AVCOL_RANGE_MPEG;
     AVDictionary* options = nullptr;
-    if (webm) {
-      c->pix_fmt = AV_PIX_FMT_GBRP;
-      c->colorspace = AVCOL_SPC_RGB;
-      av_dict_set(&options, "lossless", "1", 0);
-      av_dict_set(&options, "deadline", "realtime", 0);
-      av_dict_set(&options, "cpu-used", "8", 0);
-      av_dict_set(&options, "row-mt", "1", 0);
-    } else {
-      c->pix_fmt = AV_PIX_FMT_YUV420P;
-      c->colorspace = AVCOL_SPC_BT470BG;
-      c->color_range = AVCOL_RANGE_MPEG;
-      av_dict_set(&options, "preset", "veryfast", 0);
-      av_dict_set(&options, "crf", "18", 0);
-      av_dict_set(&options, "tune", "animation", 0);
-      scale_ =
-          sws_getContext(kMovieWidth, kMovieHeight, AV_PIX_FMT_RGB24, kMovieWidth, kMovieHeight,
-                         AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
-    }
-    if (!OpenCodec(video_, name, &options, error)) return false;
+    av_dict_set(&options, "preset", "veryfast", 0);
+    av_dict_set(&options, "crf", "18", 0);
+    av_dict_set(&options, "tune", "animation", 0);
+    if (!OpenCodec(video_, "libx264", &options, error)) return false;
     AVFrame* f = video_.frame;
     f->format = c->pix_fmt;
     f->width = c->width;
@@ -171,47 +223,74 @@ class AvMovie final : public Recording {
     return OpenCodec(audio_, name, &options, error);
   }
 
-  // The frames that are due by `due`, all of the screen as it stands.
-  template <typename Due>
-  void Pictures(const Machine& machine, Due due) {
-    if (!due(frames_) || failed_ < 0) return;
-    const ScreenPicture picture = MoviePicture(machine);
-    for (; due(frames_) && failed_ == 0; ++frames_) {
-      if ((failed_ = std::min(0, av_frame_make_writable(video_.frame))) < 0) return;
-      Fill(picture);
-      video_.frame->pts = frames_;
-      Drain(video_, video_.frame);
-    }
+  // The screen as frame `k`, unless it looks as the last frame does.
+  void Show(ScreenPicture picture, int64_t k) {
+    if (failed_ < 0 || (shown_ && LooksTheSame(picture, *shown_))) return;
+    EncodeVideo(picture, shown_ ? &*shown_ : nullptr, k);
+    shown_ = std::move(picture);
+    shown_at_ = k;
   }
 
-  void Fill(const ScreenPicture& picture) {
-    AVFrame* f = video_.frame;
-    if (scale_ == nullptr) {
-      // Planar RGB in FFmpeg's order: green, blue, red.
-      for (int y = 0; y < picture.height; ++y) {
-        uint8_t* g = f->data[0] + static_cast<ptrdiff_t>(y) * f->linesize[0];
-        uint8_t* b = f->data[1] + static_cast<ptrdiff_t>(y) * f->linesize[1];
-        uint8_t* r = f->data[2] + static_cast<ptrdiff_t>(y) * f->linesize[2];
-        for (int x = 0; x < picture.width; ++x) {
-          const Rgb8 c =
-              picture.colours[picture.index[static_cast<size_t>(y) * picture.width + x] & 15];
-          g[x] = c.g;
-          b[x] = c.b;
-          r[x] = c.r;
-        }
-      }
+  void EncodeVideo(const ScreenPicture& picture, const ScreenPicture* before, int64_t k) {
+    if (failed_ < 0) return;
+    if (webm_) {
+      if (!vp9_.Encode(picture, before, k, VideoPacket())) failed_ = AVERROR_EXTERNAL;
       return;
     }
-    rgb_.resize(static_cast<size_t>(picture.width) * picture.height * 3);
-    for (size_t i = 0; i < picture.index.size(); ++i) {
-      const Rgb8 c = picture.colours[picture.index[i] & 15];
-      rgb_[3 * i] = c.r;
-      rgb_[3 * i + 1] = c.g;
-      rgb_[3 * i + 2] = c.b;
+    if ((failed_ = std::min(0, av_frame_make_writable(video_.frame))) < 0) return;
+    FillYuv(picture, before);
+    video_.frame->pts = k;
+    Drain(video_, video_.frame);
+  }
+
+  // Writes libvpx's packets to the VP9 stream.
+  Vp9Encoder::Packet VideoPacket() {
+    return [this](const uint8_t* data, size_t size, int64_t pts, bool key) {
+      if ((failed_ = std::min(0, av_new_packet(packet_, static_cast<int>(size)))) < 0) {
+        return false;
+      }
+      std::memcpy(packet_->data, data, size);
+      packet_->pts = packet_->dts = pts;
+      packet_->duration = 1;
+      if (key) packet_->flags |= AV_PKT_FLAG_KEY;
+      packet_->stream_index = vp9_stream_->index;
+      av_packet_rescale_ts(packet_, kFrameTime, vp9_stream_->time_base);
+      failed_ = std::min(0, av_interleaved_write_frame(format_, packet_));
+      return failed_ == 0;
+    };
+  }
+
+  // The picture into the 4:2:0 frame, which keeps the frame before: only the rows that changed
+  // (in pairs, as chroma goes), or all of them when the colours did.
+  void FillYuv(const ScreenPicture& picture, const ScreenPicture* before) {
+    int top = 0, bottom = picture.height;
+    if (before != nullptr && before->colours == picture.colours) {
+      const Rect changed = ChangedRect(*before, picture);
+      top = changed.top & ~1;
+      bottom = std::min(picture.height, (changed.top + changed.height + 1) & ~1);
     }
-    const uint8_t* source[] = {rgb_.data()};
-    const int stride[] = {3 * picture.width};
-    sws_scale(scale_, source, stride, 0, picture.height, f->data, f->linesize);
+    const Yuv601 yuv(picture.colours);
+    AVFrame* f = video_.frame;
+    const auto width = static_cast<size_t>(picture.width);
+    for (int y = top; y < bottom; y += 2) {
+      const uint8_t* above = picture.index.data() + y * width;
+      const uint8_t* below = above + width;
+      uint8_t* luma = f->data[0] + static_cast<ptrdiff_t>(y) * f->linesize[0];
+      uint8_t* cb = f->data[1] + static_cast<ptrdiff_t>(y / 2) * f->linesize[1];
+      uint8_t* cr = f->data[2] + static_cast<ptrdiff_t>(y / 2) * f->linesize[2];
+      for (size_t x = 0; x < width; x += 2) {
+        const int a = above[x] & 15, b = above[x + 1] & 15, c = below[x] & 15,
+                  d = below[x + 1] & 15;
+        luma[x] = yuv.y[a];
+        luma[x + 1] = yuv.y[b];
+        luma[f->linesize[0] + x] = yuv.y[c];
+        luma[f->linesize[0] + x + 1] = yuv.y[d];
+        cb[x / 2] =
+            static_cast<uint8_t>(std::lround((yuv.u[a] + yuv.u[b] + yuv.u[c] + yuv.u[d]) / 4));
+        cr[x / 2] =
+            static_cast<uint8_t>(std::lround((yuv.v[a] + yuv.v[b] + yuv.v[c] + yuv.v[d]) / 4));
+      }
+    }
   }
 
   // Queues the samples and encodes every whole frame of them; at the end the rest too.
@@ -265,14 +344,19 @@ class AvMovie final : public Recording {
 
   AVFormatContext* format_ = nullptr;
   AVPacket* packet_ = nullptr;
-  Track video_, audio_;
-  SwsContext* scale_ = nullptr;  // .mp4: RGB to 4:2:0
-  std::vector<uint8_t> rgb_;
-  int64_t frames_ = 0;  // video frames sent
+  bool webm_ = false;
+  Vp9Encoder vp9_;                  // .webm
+  AVStream* vp9_stream_ = nullptr;  // .webm: the video stream libvpx's packets go to
+  Track video_;                     // .mp4
+  Track audio_;
+  ScreenTaker taker_;
+  std::optional<ScreenPicture> shown_;  // the last frame encoded
+  int64_t shown_at_ = 0;                // its frame number
+  int64_t next_frame_ = 0;              // the first frame whose picture is not yet settled
   ToneTrack track_;
   std::vector<int16_t> queued_;  // samples not yet sent
   int64_t samples_sent_ = 0;
-  int failed_ = 0;  // the first error of FFmpeg's libraries
+  int failed_ = 0;  // the first error of FFmpeg's libraries, or AVERROR_EXTERNAL for libvpx's
 };
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The run as an animated GIF through giflib. A GIF's delays are in hundredths of a second, but
 // browsers and players stretch a delay under two hundredths to ten, so frames step by two: the
 // screen is looked at once in each 20 ms of emulated time, and a picture that looks different from
-// the one before starts a frame at its time, rounded up to the step. A frame holds only the
-// rectangle that changed, in the sixteen colours the screen shows then: the screen's map while the
-// palette is the first picture's, else a map of the frame's own, so that a palette change shows
-// from its moment.
+// the one before starts a frame at its time, rounded up to the step; a screen nothing was drawn on
+// since is not even composed. A frame holds only the rectangle that changed, in the sixteen colours
+// the screen shows then: the screen's map while the palette is the first picture's, else a map of
+// the frame's own, so that a palette change shows from its moment.
 #include <fcntl.h>
 #include <gif_lib.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "platform/hosts/movie/movie_picture.h"
 #include "platform/hosts/movie/recording.h"
@@ -23,32 +24,6 @@ namespace {
 constexpr int64_t kStepNs = 20'000'000;
 constexpr int kHundredthsAStep = 2;
 constexpr int64_t kMaxSteps = 65535 / kHundredthsAStep;  // a frame's delay is 16 bits of hundredths
-
-struct Rect {
-  int left = 0, top = 0, width = 0, height = 0;
-};
-
-// Where `now` differs in look from `before`; a single pixel when nothing does (a frame that only
-// lengthens the time).
-Rect Changed(const ScreenPicture& before, const ScreenPicture& now) {
-  std::array<std::array<bool, 16>, 16> same{};
-  for (int a = 0; a < 16; ++a) {
-    for (int b = 0; b < 16; ++b) same[a][b] = before.colours[a] == now.colours[b];
-  }
-  int left = now.width, right = -1, top = now.height, bottom = -1;
-  for (int y = 0; y < now.height; ++y) {
-    const size_t row = static_cast<size_t>(y) * now.width;
-    for (int x = 0; x < now.width; ++x) {
-      if (same[before.index[row + x] & 15][now.index[row + x] & 15]) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = y;
-    }
-  }
-  if (right < 0) return Rect{0, 0, 1, 1};
-  return Rect{left, top, right - left + 1, bottom - top + 1};
-}
 
 class ColourMap {
  public:
@@ -73,11 +48,11 @@ class GifMovie final : public Recording {
     if (gif_ != nullptr) EGifCloseFile(gif_, nullptr);
   }
 
-  void Yield(const Machine& machine, int64_t at_ns) override {
-    const int64_t step = at_ns / kStepNs;
-    if (step == looked_at_) return;
-    looked_at_ = step;
-    Add(MoviePicture(machine), (at_ns + kStepNs - 1) / kStepNs);
+  int64_t Yield(const Machine& machine, int64_t at_ns) override {
+    if (std::optional<ScreenPicture> picture = taker_.TakeIfTouched(machine)) {
+      Add(std::move(*picture), (at_ns + kStepNs - 1) / kStepNs);
+    }
+    return (at_ns / kStepNs + 1) * kStepNs;
   }
 
   void Tone(int64_t, uint16_t) override {}
@@ -120,8 +95,10 @@ class GifMovie final : public Recording {
   void Write(int64_t steps) {
     if (failed_) return;
     if (!started_) Start();
-    const Rect rect = written_.index.empty() ? Rect{0, 0, pending_.width, pending_.height}
-                                             : Changed(written_, pending_);
+    Rect rect = written_.index.empty() ? Rect{0, 0, pending_.width, pending_.height}
+                                       : ChangedRect(written_, pending_);
+    // A picture that only lengthens the time is one unchanged pixel.
+    if (rect.width == 0) rect = Rect{0, 0, 1, 1};
     PutFrame(rect, std::min(steps, kMaxSteps));
     // A longer time goes on in frames of one unchanged pixel.
     for (int64_t left = steps - kMaxSteps; left > 0 && !failed_; left -= kMaxSteps) {
@@ -184,10 +161,10 @@ class GifMovie final : public Recording {
   int failed_errno_ = 0;  // errno when the first write failed
   bool started_ = false;
   std::array<Rgb8, 16> screen_colours_{};
-  int64_t looked_at_ = -1;  // the step in which the screen was last looked at
-  ScreenPicture pending_;   // the picture showing now, not yet written
+  ScreenPicture pending_;  // the picture showing now, not yet written
   int64_t pending_from_ = 0;
   bool has_pending_ = false;
+  ScreenTaker taker_;
   ScreenPicture written_;  // what the frames written so far show
 };
 

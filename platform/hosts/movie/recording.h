@@ -1,6 +1,7 @@
 // A recording of a headless run as it goes: a movie or the speaker's sound, written to a file. The
-// session hands it the machine at every yield and every change of the speaker; the recording takes
-// the screen as often as its kind needs. pcrun owns the recordings and finishes them after the run.
+// session hands it the machine at the yields it asks for and every change of the speaker, so that
+// it takes the screen as often as its kind needs and costs nothing in between. pcrun owns the
+// recordings and finishes them after the run.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,9 @@ class Recording {
  public:
   virtual ~Recording() = default;
 
-  // At every yield of the run, at emulated time `at_ns` (never decreasing).
-  virtual void Yield(const Machine& machine, int64_t at_ns) = 0;
+  // At a yield of the run at emulated time `at_ns`: the first yield, then the first at or after the
+  // time the call before gave. Gives the time from which on it wants the next.
+  virtual int64_t Yield(const Machine& machine, int64_t at_ns) = 0;
   // Every change of the speaker: `hz` from `at_ns` on, 0 for silence.
   virtual void Tone(int64_t at_ns, uint16_t hz) = 0;
   // The run ended at `end_ns` with the machine as it stands: writes what is left and closes the

@@ -11,6 +11,9 @@
 namespace pc::movie {
 namespace {
 
+// The samples made so far go to the file this often.
+constexpr int64_t kTakeEveryNs = 250'000'000;
+
 class WavSound final : public Recording {
  public:
   explicit WavSound(std::FILE* out) : out_(out) { Put(WavHeader(0)); }
@@ -20,7 +23,10 @@ class WavSound final : public Recording {
   WavSound(const WavSound&) = delete;
   WavSound& operator=(const WavSound&) = delete;
 
-  void Yield(const Machine&, int64_t at_ns) override { Append(track_.TakeUntil(at_ns)); }
+  int64_t Yield(const Machine&, int64_t at_ns) override {
+    Append(track_.TakeUntil(at_ns));
+    return at_ns + kTakeEveryNs;
+  }
   void Tone(int64_t at_ns, uint16_t hz) override { track_.Tone(at_ns, hz); }
 
   bool Finish(const Machine&, int64_t end_ns, std::string& error) override {

@@ -5,6 +5,7 @@
 #include <streambuf>
 
 #include "platform/hosts/common/host_clock.h"
+#include "platform/hosts/common/quick_end.h"
 #include "platform/hosts/web/page_host.h"
 #include "platform/hosts/web/web_backend.h"
 #include "platform/script/script.h"
@@ -53,7 +54,8 @@ void RunInPage(const std::string& program_name, const std::function<void(Machine
   page_begin(program_name.c_str());
   ConsoleLines lines;
   std::ostream console(&lines);
-  std::optional<headless::Script> replay;
+  std::optional<PageReplay> replay;
+  std::optional<host::Scaling> scaling;
   for (;;) {
     MachineConfig config;
     config.program_name = program_name;
@@ -61,17 +63,22 @@ void RunInPage(const std::string& program_name, const std::function<void(Machine
     // A replay starts at its clock line's time, or where the runner starts without one.
     if (!replay) {
       config.start_time = StartTime();
-    } else if (replay->clock) {
-      config.start_time = *replay->clock;
+    } else if (replay->script.clock) {
+      config.start_time = *replay->script.clock;
     }
     config.console_out = &console;
-    WebBackend backend(program_name, config.start_time, std::move(replay));
+    WebBackend backend(program_name, config.start_time, std::move(replay), scaling);
     Machine machine(config, backend);
     const int code = machine.Run(program);
+    scaling = backend.ChosenScaling();
     replay = backend.TakeReplay();
-    if (replay) continue;
-    page_notice((program_name + " ended with exit code " + std::to_string(code) + ".").c_str(), 1);
+    if (replay || backend.TakeRestart()) continue;
+    std::string words =
+        host::QuickEndWords(program_name, config.start_time, backend.DisplayOpened(), code);
+    if (words.empty()) words = program_name + " ended with exit code " + std::to_string(code) + ".";
+    page_notice(words.c_str(), 1);
     replay = backend.AwaitRestart(machine);
+    scaling = backend.ChosenScaling();
     page_notice("", 0);
   }
 }

@@ -11,13 +11,15 @@ namespace pc::web {
 enum class PageEvent : int32_t {
   None = 0,
   KeyDown = 1,      // text "CODE\nKEY" (KeyboardEvent.code, .key); numbers: modifiers, repeat
-  PointerMove = 2,  // numbers: x, y in CSS pixels within the picture's area
+  PointerMove = 2,  // numbers: x, y in device pixels within the picture's area
   Buttons = 3,      // numbers: the buttons held, 1 left and 2 right
-  Area = 4,         // numbers: the area's width and height in CSS pixels
+  Area = 4,         // numbers: the area's width and height in device pixels
   Screenshot = 5,   // the screenshot button
   SaveReplay = 6,   // the save-replay button
-  OpenReplay = 7,   // text: the script of an opened replay
-  Restart = 8,      // the start-again button after the program has ended
+  OpenReplay = 7,   // text: the script of an opened replay; numbers: 1 to download its shots
+  Restart = 8,      // play anew: the play-again button, or play-yourself while watching a run
+  Scaling = 9,      // numbers: the picture's size, 0 as suits the area, 1 whole multiples, 2 fit
+  Share = 10,       // the share button: the page is handed the run's record (page_share)
 };
 
 // Modifier bits of a KeyDown.
@@ -42,7 +44,8 @@ void page_sleep(double ms, int32_t wake_on_input);
 int32_t page_frame_wanted();
 // Shows `width` x `height` RGBA pixels at the next animation frame.
 void page_present(const uint8_t* rgba, int32_t width, int32_t height);
-// Where the picture stands in its area, in CSS pixels.
+// Where the picture stands in its area, in device pixels. The page draws the screen there sharp up
+// to the largest whole multiple and smooths the rest.
 void page_place_picture(int32_t x, int32_t y, int32_t w, int32_t h);
 // The speaker: a tone of `hz` (0 silence) from `delay_ms` from now.
 void page_tone(double delay_ms, int32_t hz);
@@ -50,6 +53,10 @@ void page_tone(double delay_ms, int32_t hz);
 void page_download(const char* data, int32_t size, const char* name, const char* type);
 // One line of the program's console output, UTF-8.
 void page_console_line(const char* utf8);
-// A message over the picture; empty clears it. `ended` shows the start-again button with it.
+// A message over the picture; empty clears it. `ended` shows the play-again button with it.
 void page_notice(const char* utf8, int32_t ended);
+// The run's record as a script, for the page to share by link.
+void page_share(const char* script, int32_t size);
+// An opened replay has been played to its end; the player's own input counts from here.
+void page_replay_ended();
 }

@@ -8,8 +8,12 @@ mergeInto(LibraryManager.library, {
     wake: null,        // ends the sleep in progress early, when it may be woken by input
     frameWaiting: false,
     image: null,
-    canvas: null,
+    canvas: null,      // what the page shows: the picture at its place's size in device pixels
+    picture: null,     // the program's screen, pixel for pixel
+    sharp: null,       // the picture scaled by a whole number, for the smoothed rest
+    place: null,       // {x, y, w, h} in device pixels
     area: null,
+    touches: [],       // the touch points down, first first
     audio: null,       // {context, oscillator, tone, master} once the player has started it
     muted: false,
     toneLog: [],       // the frequencies sent to the audio graph, for the page's tests
@@ -26,8 +30,56 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The area in device pixels, so that whole multiples are whole on the screen too.
     postArea: function() {
-      PageHost.post(4, [PageHost.area.clientWidth, PageHost.area.clientHeight]);
+      const ratio = window.devicePixelRatio || 1;
+      PageHost.post(4, [Math.round(PageHost.area.clientWidth * ratio),
+                        Math.round(PageHost.area.clientHeight * ratio)]);
+    },
+
+    // A change of the device pixel ratio (the page zoomed, the window moved to another screen).
+    watchRatio: function() {
+      const ratio = window.devicePixelRatio || 1;
+      matchMedia('(resolution: ' + ratio + 'dppx)').addEventListener('change', function() {
+        PageHost.postArea();
+        PageHost.watchRatio();
+      }, {once: true});
+    },
+
+    // Draws the picture at its place: pixel for pixel up to the largest whole multiple, smoothed
+    // over the rest, so that no column is wider than its neighbours by more than the blend.
+    draw: function() {
+      const place = PageHost.place, picture = PageHost.picture;
+      if (!place || !picture || place.w <= 0 || place.h <= 0) return;
+      const canvas = PageHost.canvas;
+      if (canvas.width !== place.w || canvas.height !== place.h) {
+        canvas.width = place.w;
+        canvas.height = place.h;
+      }
+      const context = canvas.getContext('2d');
+      const scale = Math.floor(Math.min(place.w / picture.width, place.h / picture.height));
+      const sharpW = picture.width * scale, sharpH = picture.height * scale;
+      if (scale >= 1 && sharpW === place.w && sharpH === place.h) {
+        context.imageSmoothingEnabled = false;
+        context.drawImage(picture, 0, 0, place.w, place.h);
+        return;
+      }
+      let from = picture;
+      if (scale > 1) {
+        let sharp = PageHost.sharp;
+        if (!sharp) sharp = PageHost.sharp = document.createElement('canvas');
+        if (sharp.width !== sharpW || sharp.height !== sharpH) {
+          sharp.width = sharpW;
+          sharp.height = sharpH;
+        }
+        const sharpContext = sharp.getContext('2d');
+        sharpContext.imageSmoothingEnabled = false;
+        sharpContext.drawImage(picture, 0, 0, sharpW, sharpH);
+        from = sharp;
+      }
+      context.imageSmoothingEnabled = true;
+      context.imageSmoothingQuality = scale >= 1 ? 'low' : 'high';
+      context.drawImage(from, 0, 0, place.w, place.h);
     },
 
     // Keys that the programs read never do the browser's own thing while the game has focus;
@@ -45,7 +97,9 @@ mergeInto(LibraryManager.library, {
 
     pointerAt: function(e) {
       const box = PageHost.area.getBoundingClientRect();
-      PageHost.post(2, [Math.floor(e.clientX - box.left), Math.floor(e.clientY - box.top)]);
+      const ratio = window.devicePixelRatio || 1;
+      PageHost.post(2, [Math.floor((e.clientX - box.left) * ratio),
+                        Math.floor((e.clientY - box.top) * ratio)]);
     },
 
     setButtons: function(held) {
@@ -54,28 +108,49 @@ mergeInto(LibraryManager.library, {
       PageHost.post(3, [held]);
     },
 
-    // PointerEvent.buttons: 1 left, 2 right; the driver's bits are the same.
+    // PointerEvent.buttons: 1 left, 2 right; the driver's bits are the same. On a touch screen a
+    // finger down is the left button, and a second finger makes it the right.
     driverButtons: function(e) {
-      return e.buttons & 3;
+      if (e.pointerType !== 'touch') return e.buttons & 3;
+      const down = PageHost.touches.length;
+      return down >= 2 ? 2 : down;
+    },
+
+    touched: function(e) {
+      const touches = PageHost.touches;
+      const at = touches.indexOf(e.pointerId);
+      if (e.type === 'pointerdown' && at < 0) touches.push(e.pointerId);
+      if ((e.type === 'pointerup' || e.type === 'pointercancel') && at >= 0) touches.splice(at, 1);
     },
 
     listen: function() {
       const canvas = PageHost.canvas;
       canvas.addEventListener('keydown', PageHost.onKey);
-      canvas.addEventListener('pointermove', PageHost.pointerAt);
+      canvas.addEventListener('pointermove', function(e) {
+        // Only the first finger points.
+        if (e.pointerType !== 'touch' || PageHost.touches[0] === e.pointerId) PageHost.pointerAt(e);
+      });
       canvas.addEventListener('pointerdown', function(e) {
-        canvas.focus();
+        canvas.focus({preventScroll: true});
         PageHost.wakeAudio();
-        PageHost.pointerAt(e);
+        if (e.pointerType === 'touch') PageHost.touched(e);
+        if (e.pointerType !== 'touch' || PageHost.touches.length === 1) PageHost.pointerAt(e);
         PageHost.setButtons(PageHost.driverButtons(e));
       });
       // Released anywhere: the pointer is never captured, so it may be off the canvas by then.
-      window.addEventListener('pointerup', function(e) {
+      const released = function(e) {
+        if (e.pointerType === 'touch') PageHost.touched(e);
         PageHost.setButtons(PageHost.driverButtons(e));
+      };
+      window.addEventListener('pointerup', released);
+      window.addEventListener('pointercancel', released);
+      window.addEventListener('blur', function() {
+        PageHost.touches = [];
+        PageHost.setButtons(0);
       });
-      window.addEventListener('blur', function() { PageHost.setButtons(0); });
       canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
       new ResizeObserver(PageHost.postArea).observe(PageHost.area);
+      PageHost.watchRatio();
       PageHost.channel = new MessageChannel();
       PageHost.channel.port1.onmessage = function() {
         const wake = PageHost.turn;
@@ -219,30 +294,35 @@ mergeInto(LibraryManager.library, {
 
   page_present__deps: ['$PageHost'],
   page_present: function(rgba, width, height) {
-    const canvas = PageHost.canvas;
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
+    let picture = PageHost.picture;
+    if (!picture) picture = PageHost.picture = document.createElement('canvas');
+    if (picture.width !== width || picture.height !== height) {
+      picture.width = width;
+      picture.height = height;
       PageHost.image = null;
     }
-    if (!PageHost.image) PageHost.image = canvas.getContext('2d').createImageData(width, height);
+    if (!PageHost.image) PageHost.image = picture.getContext('2d').createImageData(width, height);
     PageHost.image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
     if (PageHost.frameWaiting) return;
     PageHost.frameWaiting = true;
     requestAnimationFrame(function() {
       PageHost.frameWaiting = false;
-      canvas.getContext('2d').putImageData(PageHost.image, 0, 0);
+      picture.getContext('2d').putImageData(PageHost.image, 0, 0);
+      PageHost.draw();
       if (Module.onFrame) Module.onFrame();
     });
   },
 
   page_place_picture__deps: ['$PageHost'],
   page_place_picture: function(x, y, w, h) {
+    const ratio = window.devicePixelRatio || 1;
     const style = PageHost.canvas.style;
-    style.left = x + 'px';
-    style.top = y + 'px';
-    style.width = w + 'px';
-    style.height = h + 'px';
+    style.left = (x / ratio) + 'px';
+    style.top = (y / ratio) + 'px';
+    style.width = (w / ratio) + 'px';
+    style.height = (h / ratio) + 'px';
+    PageHost.place = {x: x, y: y, w: w, h: h};
+    PageHost.draw();
   },
 
   page_tone__deps: ['$PageHost'],
@@ -261,15 +341,21 @@ mergeInto(LibraryManager.library, {
     if (audio.waiting.length > 64) audio.waiting.shift();
   },
 
+  // A download that cannot be made is said in the page's notice.
   page_download: function(data, size, name, type) {
-    const blob = new Blob([HEAPU8.slice(data, data + size)], {type: UTF8ToString(type)});
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = UTF8ToString(name);
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+    const file = UTF8ToString(name);
+    try {
+      const blob = new Blob([HEAPU8.slice(data, data + size)], {type: UTF8ToString(type)});
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = file;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+    } catch (error) {
+      if (Module.onWriteFailed) Module.onWriteFailed(file, error);
+    }
   },
 
   page_console_line__deps: ['$PageHost'],
@@ -283,5 +369,13 @@ mergeInto(LibraryManager.library, {
 
   page_notice: function(utf8, ended) {
     if (Module.onNotice) Module.onNotice(UTF8ToString(utf8), ended !== 0);
+  },
+
+  page_share: function(script, size) {
+    if (Module.onShare) Module.onShare(UTF8ToString(script, size));
+  },
+
+  page_replay_ended: function() {
+    if (Module.onReplayEnded) Module.onReplayEnded();
   },
 });

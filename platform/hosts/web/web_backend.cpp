@@ -28,12 +28,16 @@ constexpr int64_t kLookIntervalNs = 500'000;
 
 }  // namespace
 
-WebBackend::WebBackend(std::string program_name, TimeOfDay start,
-                       std::optional<headless::Script> replay)
-    : name_(std::move(program_name)), pacer_(host::HostNow()), recorder_(start) {
+WebBackend::WebBackend(std::string program_name, TimeOfDay start, std::optional<PageReplay> replay,
+                       std::optional<host::Scaling> scaling)
+    : name_(std::move(program_name)),
+      pacer_(host::HostNow()),
+      recorder_(start, name_, "page"),
+      scaling_(scaling) {
   if (replay) {
+    replay_shots_ = replay->shots;
     player_.emplace(
-        std::move(*replay),
+        std::move(replay->script),
         [this](const headless::Command& shot, const Machine& m) { WriteShot(shot, m); },
         [this](int64_t at_ns, const InputEvent& event) { recorder_.Input(at_ns, event); });
   }
@@ -41,6 +45,7 @@ WebBackend::WebBackend(std::string program_name, TimeOfDay start,
 }
 
 bool WebBackend::OpenDisplay(Machine&) {
+  display_opened_ = true;
   return true;
 }
 
@@ -62,7 +67,7 @@ void WebBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
   }
   if (player_) {
     if (player_->Play(machine, why, ms)) EndProgramFromHost(0);
-    if (player_->Done()) player_.reset();
+    if (player_->Done()) EndReplay();
     queue_.clear();  // the player's own input waits until the replay has ended
     return;
   }
@@ -103,7 +108,7 @@ int64_t WebBackend::Slack(YieldReason why) const {
 // An opened replay or a restart ends the run at the next yield; a clean-up that waits while the
 // program is already ending runs on.
 bool WebBackend::Ending() const {
-  if (!next_replay_) return false;
+  if (!next_replay_ && !restart_) return false;
   EndProgramFromHost(0);
   return true;
 }
@@ -112,7 +117,7 @@ void WebBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
   for (;;) {
     const int64_t now = host::HostNow();
     const int64_t lead = pacer_.Lead(machine.clock.Now(), now);
-    if (lead <= 0 || (wake_on_input && InputWaiting()) || next_replay_) break;
+    if (lead <= 0 || (wake_on_input && InputWaiting()) || next_replay_ || restart_) break;
     PresentIfDue(machine, now, false);
     // While the program sleeps its screen stays as it is: only a picture not yet looked at (its
     // frame was not due, or the page was still drawing the last) needs a wake-up at the next one.
@@ -149,8 +154,21 @@ void WebBackend::Pump(Machine* machine) {
         if (machine != nullptr) HandleButtons(static_cast<uint16_t>(numbers[0] & 3));
         break;
       case PageEvent::Area:
-        Layout(numbers[0], numbers[1]);
+        area_w_ = numbers[0];
+        area_h_ = numbers[1];
+        Layout();
         break;
+      case PageEvent::Scaling:
+        scaling_.reset();
+        if (numbers[0] == 1) scaling_ = host::Scaling::Whole;
+        if (numbers[0] == 2) scaling_ = host::Scaling::Fit;
+        Layout();
+        break;
+      case PageEvent::Share: {
+        const std::string script = recorder_.Script();
+        page_share(script.data(), static_cast<int32_t>(script.size()));
+        break;
+      }
       case PageEvent::Screenshot:
         if (machine != nullptr) WriteScreenshot(*machine);
         break;
@@ -158,7 +176,7 @@ void WebBackend::Pump(Machine* machine) {
         WriteReplay();
         break;
       case PageEvent::OpenReplay:
-        OpenReplay(text);
+        OpenReplay(text, numbers[0] != 0);
         break;
       case PageEvent::Restart:
         restart_ = true;
@@ -201,7 +219,8 @@ void WebBackend::Queue(const InputEvent& event) {
   queue_.push_back(event);
 }
 
-// The queued keys and moves, then the buttons as the click latch lets them go.
+// The queued keys and moves, then the buttons as the click latch lets them go. Moves handed over at
+// one moment leave the pointer at the last of them, so only that one is posted and recorded.
 void WebBackend::PostQueued(Machine& machine) {
   const int64_t now = machine.clock.Now();
   const auto post = [&](const InputEvent& event) {
@@ -209,7 +228,11 @@ void WebBackend::PostQueued(Machine& machine) {
     recorder_.Input(now, event);
     last_post_ns_ = now;
   };
-  for (const InputEvent& e : queue_) post(e);
+  const auto is_move = [](const InputEvent& e) { return e.kind == InputEvent::Kind::MouseMove; };
+  const auto last_move = std::find_if(queue_.rbegin(), queue_.rend(), is_move);
+  for (auto e = queue_.begin(); e != queue_.end(); ++e) {
+    if (!is_move(*e) || e == std::prev(last_move.base())) post(*e);
+  }
   queue_.clear();
   buttons_changed_ = false;
   if (const auto buttons = clicks_.Next(machine.mouse.Reads())) {
@@ -252,8 +275,10 @@ void WebBackend::Present(const Machine& machine) {
   page_present(reinterpret_cast<const uint8_t*>(rgba_.data()), frame.width, frame.height);
 }
 
-void WebBackend::Layout(int area_w, int area_h) {
-  picture_ = host::PictureRect(area_w, area_h);
+// The page's area in device pixels, so that a whole multiple is whole on the screen too.
+void WebBackend::Layout() {
+  const host::Scaling scaling = scaling_.value_or(host::FullScreenScaling(area_w_, area_h_));
+  picture_ = host::PictureRect(area_w_, area_h_, scaling);
   page_place_picture(picture_.x, picture_.y, picture_.w, picture_.h);
 }
 
@@ -265,6 +290,7 @@ void WebBackend::WriteScreenshot(const Machine& machine) {
 }
 
 void WebBackend::WriteShot(const headless::Command& shot, const Machine& machine) {
+  if (!replay_shots_) return;
   const std::string name = std::filesystem::path(shot.file).filename().string();
   const std::string png = EncodePng(ComposeScreenPicture(machine));
   page_download(png.data(), static_cast<int32_t>(png.size()), name.c_str(), "image/png");
@@ -276,17 +302,22 @@ void WebBackend::WriteReplay() {
   page_download(script.data(), static_cast<int32_t>(script.size()), name.c_str(), "text/plain");
 }
 
-void WebBackend::OpenReplay(const std::string& text) {
+void WebBackend::OpenReplay(const std::string& text, bool shots) {
   std::string error;
   std::optional<headless::Script> script = headless::ParseScript(text, error);
   if (!script) {
     page_notice(("This replay cannot be played: " + error).c_str(), 0);
     return;
   }
-  next_replay_ = std::move(script);
+  next_replay_ = PageReplay{std::move(*script), shots};
 }
 
-std::optional<headless::Script> WebBackend::AwaitRestart(const Machine& machine) {
+void WebBackend::EndReplay() {
+  player_.reset();
+  page_replay_ended();
+}
+
+std::optional<PageReplay> WebBackend::AwaitRestart(const Machine& machine) {
   Present(machine);
   while (!restart_ && !next_replay_) {
     page_sleep(1e9, 1);

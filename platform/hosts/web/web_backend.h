@@ -23,21 +23,34 @@
 
 namespace pc::web {
 
+// A replay to play as a run's input; its shot lines download their pictures only when `shots`
+// (the player was asked).
+struct PageReplay {
+  headless::Script script;
+  bool shots = false;
+};
+
 class WebBackend final : public Backend {
  public:
-  // `replay`: a script to play as the run's input; the player's own input counts after its end.
-  WebBackend(std::string program_name, TimeOfDay start, std::optional<headless::Script> replay);
+  // `replay`: played as the run's input; the player's own input counts after its end.
+  // `scaling`: the player's choice of picture size, none for the one that suits the area.
+  WebBackend(std::string program_name, TimeOfDay start, std::optional<PageReplay> replay,
+             std::optional<host::Scaling> scaling);
 
   void Yield(Machine& machine, YieldReason why, uint32_t ms) override;
   bool OpenDisplay(Machine& machine) override;
   void ToneChanged(int64_t at_ns, uint16_t hz) override;
 
   // After the run: a replay opened during it, which ended it, to be played next.
-  std::optional<headless::Script> TakeReplay() { return std::exchange(next_replay_, {}); }
+  std::optional<PageReplay> TakeReplay() { return std::exchange(next_replay_, {}); }
+  // After the run: the player asked to play anew during it, which ended it.
+  bool TakeRestart() { return std::exchange(restart_, false); }
+  bool DisplayOpened() const { return display_opened_; }
+  std::optional<host::Scaling> ChosenScaling() const { return scaling_; }
 
   // After the program has ended: shows the last frame and waits until the player starts it again;
   // gives the replay to play when one was opened instead.
-  std::optional<headless::Script> AwaitRestart(const Machine& machine);
+  std::optional<PageReplay> AwaitRestart(const Machine& machine);
 
  private:
   bool TakeTurn(Machine& machine, YieldReason why);
@@ -52,11 +65,12 @@ class WebBackend final : public Backend {
   void Sleep(double ms, bool wake_on_input);
   void PresentIfDue(const Machine& machine, int64_t now, bool force);
   void Present(const Machine& machine);
-  void Layout(int area_w, int area_h);
+  void Layout();
   void WriteScreenshot(const Machine& machine);
   void WriteShot(const headless::Command& shot, const Machine& machine);
   void WriteReplay();
-  void OpenReplay(const std::string& text);
+  void OpenReplay(const std::string& text, bool shots);
+  void EndReplay();
   bool Ending() const;
   int64_t Slack(YieldReason why) const;
 
@@ -64,11 +78,15 @@ class WebBackend final : public Backend {
   host::Pacer pacer_;
   host::ReplayRecorder recorder_;
   std::optional<headless::ScriptPlayer> player_;  // an opened replay being played
-  std::optional<headless::Script> next_replay_;
+  bool replay_shots_ = false;                     // its shots are downloaded
+  std::optional<PageReplay> next_replay_;
   bool restart_ = false;
+  bool display_opened_ = false;
 
   host::ScreenWatch watch_;
-  host::Rect picture_{0, 0, kScreenWidth, kScreenHeight};
+  host::Rect picture_{0, 0, kScreenWidth, kScreenHeight};  // in the area's device pixels
+  int area_w_ = kScreenWidth, area_h_ = kScreenHeight;
+  std::optional<host::Scaling> scaling_;
   std::vector<uint32_t> rgba_;
   int64_t next_frame_ns_ = 0;
   int64_t next_pump_ns_ = 0;

@@ -31,7 +31,7 @@ WindowBackend::WindowBackend(WindowSettings settings, bool video, std::string no
       no_video_reason_(std::move(no_video_reason)),
       pacer_(host::HostNow()),
       audio_(settings_.program),
-      recorder_(start),
+      recorder_(start, settings_.program, "window"),
       frame_interval_ns_(host::kFrameIntervalNs) {
   states_.muted = settings_.choices.mute;
   audio_.SetVolume(settings_.choices.volume);

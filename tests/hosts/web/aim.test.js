@@ -73,7 +73,7 @@ test('a practice played with the keys: they reach the program, the shot sounds, 
   assert.strictEqual(support.difference(await support.canvasPicture(page), board).count, 0,
     'the screenshot is the canvas');
   const replay = fs.readFileSync(await support.download(page, '#save-replay'), 'utf8');
-  assert.match(replay, /^clock \d\d:\d\d:\d\d\.\d\d\n/);
+  assert.match(replay, /^# replay of aim, recorded in the page; .*\nclock \d\d:\d\d:\d\d\.\d\d\n/);
   assert.match(replay, /^shot aim-\d+\.png$/m);
   const run = support.pcrun('aim', replay);
   const shotName = replay.match(/^shot (\S+)$/m)[1];

@@ -44,7 +44,7 @@ test('the title, the menu, a click on NEW GAME and Escape: pcrun replays the pag
   await page.keyboard.press('Escape');
   // The tally's lines come after a while on a black screen.
   await page.waitForFunction(() => {
-    const canvas = document.getElementById('screen');
+    const canvas = window.Module.host.picture;
     const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     return rgba.some((v, i) => i % 4 !== 3 && v !== 0);
   }, null, { timeout: 20000, polling: 200 });
@@ -59,6 +59,16 @@ test('the title, the menu, a click on NEW GAME and Escape: pcrun replays the pag
   const shotName = replay.match(/^shot (\S+)$/m)[1];
   assert.strictEqual(support.difference(support.readPng(run.shots[shotName]), tally).count, 0,
     'pcrun replays the page\'s run to the same tally');
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+test('started in a minute\'s first second, hunt ends at once and the page says why', async () => {
+  const page = await support.openProgram(browser, server, 'hunt', { query: '?clock=10:20:00.00' });
+  await page.waitForSelector('#notice:not([hidden])');
+  assert.match(await page.textContent('#notice-text'),
+    /^hunt ended at once: it was started at 10:20:00, in the first second of a minute/);
+  assert.strictEqual(await page.textContent('#again'), 'Play again');
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });

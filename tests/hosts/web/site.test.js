@@ -76,7 +76,12 @@ test('./play web\'s server sends gzip and the right types', async () => {
     '--port', '0', support.SITE], { stdio: ['ignore', 'pipe', 'ignore'] });
   try {
     const url = await new Promise((resolve) => {
-      serve.stdout.on('data', (text) => resolve(/http:\S+\//.exec(String(text))[0]));
+      let said = '';
+      serve.stdout.on('data', (text) => {
+        said += text;
+        const found = /http:\S+\//.exec(said);
+        if (found) resolve(found[0]);
+      });
     });
     const html = fs.readFileSync(path.join(support.SITE, 'hunt.html'), 'utf8');
     const wasm = /\bhunt\.[0-9a-f]{12}\.wasm\b/.exec(html)[0];

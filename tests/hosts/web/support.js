@@ -167,10 +167,11 @@ function readPng(file) {
   return decodeIndexedPng(fs.readFileSync(file));
 }
 
-// The canvas as the page shows it: width, height, RGB bytes a pixel.
+// The program's screen as the page has it, before it is scaled to its place: width, height, RGB
+// bytes a pixel.
 async function canvasPicture(page) {
   const { width, height, base64 } = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
+    const canvas = window.Module.host.picture;
     const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let text = '';
     for (let i = 0; i < rgba.length; i += 4) {

@@ -1,0 +1,104 @@
+// Replays in the page: another program's refused, a big file refused unread, screenshots downloaded only when the player says so, and a run shared
+// by its address watched from its start.
+'use strict';
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test, before, after } = require('node:test');
+const support = require('./support');
+
+let server, browser;
+before(async () => {
+  server = await support.serveSite();
+  browser = await support.launchBrowser();
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+const LOGO = support.readPng(support.pcrun('aim', 'until keywait\nshot logo.png\n').shots['logo.png']);
+
+function replayFile(name, text) {
+  const file = path.join(support.OUT, name);
+  fs.writeFileSync(file, text);
+  return file;
+}
+
+async function noticeSays(page, pattern) {
+  await page.waitForSelector('#notice:not([hidden])');
+  assert.match(await page.textContent('#notice-text'), pattern);
+}
+
+test('another program\'s replay and an oversized file are refused with a plain notice; a replay ' +
+     'that saves screenshots asks first, and a new notice replaces the old', async () => {
+  const page = await support.openProgram(browser, server, 'hunt');
+  await page.setInputFiles('#replay-file', replayFile('aims.txt',
+    '# replay of aim, recorded in the page; pcrun aim --script FILE plays it\nclock 10:00:00.00\n'));
+  await noticeSays(page, /^This is a replay of aim, not of hunt: open it in aim's page\.$/);
+  await page.setInputFiles('#replay-file', replayFile('huge.txt', 'wait 1\n'.repeat(700000)));
+  await noticeSays(page, /^huge\.txt is 4\.7 MB: a replay may be at most 4 MB/);
+  await page.setInputFiles('#replay-file', replayFile('bad.txt', 'jump\x1b[31m\n'));
+  await noticeSays(page, /^This replay cannot be played: line 1: .*jump\\x1B\[31m$/);
+
+  await page.setInputFiles('#replay-file', replayFile('shots.txt',
+    'clock 10:20:30.00\nuntil delay 2000\nshot one.png\nwait 100\nshot two.png\n'));
+  await noticeSays(page, /^This replay saves 2 screenshots as it plays\.$/);
+  const downloads = [];
+  page.on('download', (d) => downloads.push(d.suggestedFilename()));
+  await page.click('#replay-no-shots');
+  await noticeSays(page, /^Playing the replay without its 2 screenshots\.$/);
+  await page.waitForTimeout(3000);
+  assert.deepStrictEqual(downloads, []);
+  await page.setInputFiles('#replay-file', replayFile('shots.txt',
+    'clock 10:20:30.00\nuntil delay 2000\nshot one.png\nwait 100\nshot two.png\n'));
+  await page.click('#replay-shots');
+  await page.waitForFunction(() => document.getElementById('notice').hidden);
+  await page.waitForTimeout(3000);
+  assert.deepStrictEqual(downloads, ['one.png', 'two.png']);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+test('Share copies an address that plays the run from its start; watching it, the player can play ' +
+     'instead', async () => {
+  const context = await browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'],
+    viewport: { width: 1000, height: 800 } });
+  const page = await support.openProgram(browser, server, 'aim',
+    { query: '?clock=09:15:00.00', context });
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => {
+    const log = window.Module.host.toneLog;
+    return log.includes(50) && log[log.length - 1] === 0;
+  }, null, { timeout: 15000 });
+  await page.keyboard.type('9');
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  for (const key of ['ArrowLeft', 'ArrowUp', 'F3', 'Space']) await page.keyboard.press(key);
+  await page.waitForTimeout(3200);
+  await page.keyboard.press('F6');
+  await page.waitForTimeout(500);
+  await page.click('#share');
+  await noticeSays(page, /^The address of this run is copied/);
+  const address = await page.evaluate(() => navigator.clipboard.readText());
+  assert.match(address, /\/aim\.html#run=[A-Za-z0-9_-]+$/);
+  assert.ok(address.length < 8000);
+  const record = fs.readFileSync(await support.download(page, '#save-replay'), 'utf8');
+  const expected = support.pcrun('aim', `${record}until keywait\nshot end.png\n`).shots['end.png'];
+  await page.close();
+
+  const watcher = await context.newPage();
+  await watcher.goto(address);
+  await watcher.waitForSelector('#cover:not([disabled])');
+  assert.strictEqual(await watcher.textContent('#cover-text'), 'Click to watch the shared run');
+  await watcher.click('#cover');
+  await watcher.waitForSelector('#watching:not([hidden])');
+  await support.expectCanvas(watcher, support.readPng(expected), 'shared-run', 20000);
+  await watcher.waitForSelector('#watching', { state: 'hidden' });
+  await watcher.reload();
+  await watcher.click('#cover:not([disabled])');
+  await watcher.click('#play-yourself');
+  await support.expectCanvas(watcher, LOGO, 'shared-play-yourself');
+  assert.strictEqual(await watcher.evaluate(() => location.hash), '');
+  await context.close();
+});
