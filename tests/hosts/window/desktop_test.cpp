@@ -186,8 +186,13 @@ for i in $(seq 50); do
   sleep 0.2
 done
 echo "$box" >box.txt
-[ -n "$box" ] && xdotool windowfocus --sync "$box" key Return
-timeout 10 tail --pid=$pid -f /dev/null || kill $pid
+# Return, until the window has taken it: a loaded machine may map it before it reads keys.
+for i in $(seq 50); do
+  kill -0 $pid 2>/dev/null || break
+  [ -n "$box" ] && xdotool windowfocus "$box" key Return 2>/dev/null
+  sleep 0.2
+done
+kill $pid 2>/dev/null
 wait $pid
 echo $? >exit.txt
 )");
