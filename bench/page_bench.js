@@ -1,10 +1,13 @@
 // The browser build's figures: each program's transfer size (uncompressed and gzip), the time from
-// page load to the first picture, and the page's CPU while hunt's menu waits, while a hunt polls
-// and while aim waits for a key, from Chromium's performance metrics through the DevTools protocol
-// (the renderer's main thread) and from /proc (all of Chromium's processes).
-// Goals: each program's files at most 1.5 MB and 600 KB gzip; first picture within 1 s; the menu's
-// CPU at most twice the native window's under the same Xvfb (bench/window_cpu.sh).
-// Usage, after ./play web --build-only:
+// navigation until it can be played and from the click to the first picture, and the page's CPU
+// while hunt's menu waits, while a hunt polls with the mouse still and while aim waits for a key,
+// from Chromium's performance metrics through the DevTools protocol (the renderer's main thread)
+// and from /proc (all of Chromium's processes), each beside the native window's figure for the same
+// scene in the same run (build/bench/window_load, on the same display).
+// Goals: each program's files at most 1.5 MB and 600 KB gzip; "Click to play" within 1 s and the
+// first picture within 100 ms of the click; aim's key wait at most 1 % of a core on the page's
+// main thread, and a hunt with the mouse still at most the window's figure.
+// Usage, after ./play web --build-only and a build of build/bench/window_load:
 //   NODE_PATH=build-web/npm/node_modules xvfb-run -a -s '-screen 0 1600x1200x24' \
 //     node bench/page_bench.js            (HEADLESS=1 for a headless Chromium instead)
 'use strict';
@@ -14,14 +17,23 @@ const zlib = require('node:zlib');
 const childProcess = require('node:child_process');
 const support = require('../tests/hosts/web/support');
 
-const SITE = path.resolve(__dirname, '../build-web/site');
-const FILES = {
-  hunt: ['hunt.html', 'page.css', 'page.js', 'hunt.js', 'hunt.wasm', 'hunt.data'],
-  aim: ['aim.html', 'page.css', 'page.js', 'aim.js', 'aim.wasm'],
-};
+const ROOT = path.resolve(__dirname, '..');
+const SITE = path.join(ROOT, 'build-web/site');
+const WINDOW_LOAD = process.env.WINDOW_LOAD || path.join(ROOT, 'build/bench/window_load');
+
+// What a program's page loads: the page, what it names (script, style, icon, cover) and the
+// program's files from its data-files.
+function filesOf(program) {
+  const html = fs.readFileSync(path.join(SITE, `${program}.html`), 'utf8');
+  const named = [...html.matchAll(/(?:src|href)="([^"]+\.(?:js|css|png))"/g)].map((m) => m[1])
+    .filter((name) => name !== 'icon-180.png');
+  const listed = /data-files="([^"]*)"/.exec(html)[1].split(/\s+/).filter((w, i) => i % 2 === 0);
+  return [`${program}.html`, ...named, ...listed];
+}
 
 function sizes() {
-  for (const [program, files] of Object.entries(FILES)) {
+  for (const program of ['hunt', 'aim']) {
+    const files = filesOf(program);
     let raw = 0, gzip = 0;
     const parts = files.map((file) => {
       const bytes = fs.readFileSync(path.join(SITE, file));
@@ -62,28 +74,44 @@ async function taskSeconds(cdp) {
 }
 
 async function firstPicture(browser, server, program) {
-  const times = [];
+  const ready = [], first = [];
   for (let i = 0; i < 5; ++i) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(`${server.url}${program}.html?clock=10:20:30.00`);
+    await page.waitForSelector('#cover:not([disabled])');
+    ready.push(await page.evaluate(() => performance.now()));
+    const clicked = await page.evaluate(() => new Promise((resolve) => {
+      document.getElementById('cover').addEventListener('click', () => resolve(performance.now()));
+      document.getElementById('cover').click();
+    }));
     await page.waitForFunction(() => document.body.dataset.firstFrame);
-    times.push(Number(await page.evaluate(() => document.body.dataset.firstFrame)));
+    first.push(Number(await page.evaluate(() => document.body.dataset.firstFrame)) - clicked);
     await context.close();
   }
-  times.sort((a, b) => a - b);
-  console.log(`${program}: first picture ${times[2].toFixed(0)} ms after navigation (median of 5; ` +
-    `${times[0].toFixed(0)}-${times[4].toFixed(0)})`);
+  const median = (list) => list.sort((a, b) => a - b)[2].toFixed(0);
+  console.log(`${program}: "Click to play" ${median(ready)} ms after navigation, the first picture ` +
+    `${median(first)} ms after the click (medians of 5)`);
 }
 
-async function cpu(browser, server, label, program, { keyAt, from, to }) {
+// The window's figure for the same scene, on the same display.
+function windowFigure(scene) {
+  if (!fs.existsSync(WINDOW_LOAD)) return 'window: build build/bench/window_load to compare';
+  const run = childProcess.spawnSync(WINDOW_LOAD, [scene], {
+    cwd: path.join(ROOT, 'game'), encoding: 'utf8', timeout: 60000,
+    env: { ...process.env, SDL_AUDIODRIVER: 'dummy' },
+  });
+  return `window: ${run.stderr.trim().replace(/\s+/g, ' ')}`;
+}
+
+async function cpu(browser, server, label, program, { keyAt, from, to, scene }) {
   const page = await browser.newPage({ viewport: { width: 1000, height: 800 } });
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
-  const start = Date.now();
   await page.goto(`${server.url}${program}.html?clock=10:20:30.00`);
-  await page.waitForFunction(() => window.Module && window.Module.host);
-  await page.click('#cover');
+  // The program starts at the click; the stretches count from it, as the window's from its start.
+  await page.click('#cover:not([disabled])');
+  const start = Date.now();
   const at = (s) => page.waitForTimeout(Math.max(0, start + s * 1000 - Date.now()));
   if (keyAt >= 0) {
     await at(keyAt);
@@ -97,7 +125,7 @@ async function cpu(browser, server, label, program, { keyAt, from, to }) {
   const hz = Number(childProcess.execSync('getconf CLK_TCK', { encoding: 'utf8' }));
   console.log(`${label}: page main thread ${(100 * (task1 - task0) / seconds).toFixed(1)} % of ` +
     `one core, all of Chromium ${(100 * (ticks1 - ticks0) / hz / seconds).toFixed(1)} % ` +
-    `over ${seconds.toFixed(1)} s`);
+    `over ${seconds.toFixed(1)} s; ${windowFigure(scene)}`);
   await page.close();
 }
 
@@ -116,9 +144,10 @@ async function cpu(browser, server, label, program, { keyAt, from, to }) {
   browser.pid = browserServer.process().pid;
   await firstPicture(browser, server, 'hunt');
   await firstPicture(browser, server, 'aim');
-  await cpu(browser, server, 'hunt menu', 'hunt', { keyAt: -1, from: 15, to: 21 });
-  await cpu(browser, server, 'hunt polling', 'hunt', { keyAt: 14, from: 17, to: 23 });
-  await cpu(browser, server, 'aim key wait', 'aim', { keyAt: -1, from: 2, to: 8 });
+  await cpu(browser, server, 'hunt menu', 'hunt', { keyAt: -1, from: 15, to: 21, scene: 'menu' });
+  await cpu(browser, server, 'hunt, mouse still', 'hunt',
+    { keyAt: 11, from: 22, to: 28, scene: 'hunt' });
+  await cpu(browser, server, 'aim key wait', 'aim', { keyAt: -1, from: 2, to: 8, scene: 'aim' });
   await browser.close();
   await browserServer.close();
   await server.close();

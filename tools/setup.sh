@@ -4,8 +4,7 @@
 
 PACKAGES=(cmake g++ make pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev console-setup-linux xvfb xauth xdotool x11-utils openbox imagemagick clang
-  libclang-rt-14-dev
-  emscripten node-acorn chromium python3
+  libclang-rt-14-dev emscripten node-acorn chromium firefox-esr python3
   libgif-dev libavformat-dev libavcodec-dev libavutil-dev libvpx-dev ffmpeg
   debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils man-db clang-format-14)
 
@@ -69,13 +68,15 @@ build_web() {
   cmake --build "$ROOT/build-web" -j "$j" || return 1
 }
 
-# The page tests: Debian's Chromium driven by playwright-core, which comes from the npm registry
-# into build-web/npm/ (no browser is downloaded). Needs build_web and the native build's pcrun.
+# The page tests: Debian's Chromium driven by playwright-core and Debian's Firefox ESR by
+# puppeteer-core, both from the npm registry into build-web/npm/ (no browser is downloaded). Needs
+# build_web and the native build's pcrun.
 run_page_tests() {
   local npm_dir=$ROOT/build-web/npm
   mkdir -p "$npm_dir"
   if ! cmp -s "$ROOT/tests/hosts/web/package-lock.json" "$npm_dir/package-lock.json" ||
-    [ ! -d "$npm_dir/node_modules/playwright-core" ]; then
+    [ ! -d "$npm_dir/node_modules/playwright-core" ] ||
+    [ ! -d "$npm_dir/node_modules/puppeteer-core" ]; then
     cp "$ROOT/tests/hosts/web/package.json" "$ROOT/tests/hosts/web/package-lock.json" "$npm_dir/"
     (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error) || return 1
   fi

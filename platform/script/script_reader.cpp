@@ -13,12 +13,16 @@ std::unique_ptr<ScriptReader> ScriptReader::Open(const std::string& file, std::s
   const bool standard_input = file == "-";
   const std::string name = standard_input ? "standard input" : EscapedWord(file);
   std::FILE* in = standard_input ? stdin : std::fopen(file.c_str(), "rb");
-  struct stat info {};
-  if (in == nullptr || fstat(fileno(in), &info) != 0) {
+  if (in == nullptr) {
     error = "cannot read the script " + name + ": " + std::strerror(errno);
     return nullptr;
   }
   std::unique_ptr<ScriptReader> reader(new ScriptReader(in, name, true));
+  struct stat info {};
+  if (fstat(fileno(in), &info) != 0) {
+    error = "cannot read the script " + name + ": " + std::strerror(errno);
+    return nullptr;
+  }
   if (S_ISDIR(info.st_mode)) {
     error = "cannot read the script " + name + ": it is a folder";
     return nullptr;

@@ -42,14 +42,10 @@ AtomicFile::~AtomicFile() {
   if (!committed_) unlink(temporary_.c_str());
 }
 
-int AtomicFile::TakeDescriptor() {
-  const int fd = descriptor_;
-  descriptor_ = -1;
-  return fd;
-}
-
 bool AtomicFile::Commit(std::string& error) {
-  if (descriptor_ >= 0 && close(TakeDescriptor()) != 0) {
+  const int closed = descriptor_ >= 0 ? close(descriptor_) : 0;
+  descriptor_ = -1;
+  if (closed != 0) {
     error = std::strerror(errno);
     return false;
   }

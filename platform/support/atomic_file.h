@@ -32,13 +32,13 @@ class AtomicFile {
   const std::filesystem::path& target() const { return target_; }
   const std::filesystem::path& temporary() const { return temporary_; }
 
-  // The temporary's descriptor, open for writing; the caller closes it from then on.
-  int TakeDescriptor();
-  // Writes all of `data` to the temporary. False, with `error` set to why, when it cannot.
+  // Writes all of `data` to the temporary. False, with `error` set to why, when it cannot. A
+  // writer of its own (a movie's library) may instead open the temporary by its name.
   bool Write(std::string_view data, std::string& error);
 
-  // Renames the temporary over the target, checking again that nothing but a regular file stands
-  // there. False, with `error` set and the temporary removed, when it cannot.
+  // Closes the temporary and renames it over the target, checking again that nothing but a
+  // regular file stands there. False, with `error` set to why, when it cannot; the temporary then
+  // goes with the AtomicFile.
   bool Commit(std::string& error);
 
  private:
@@ -46,7 +46,7 @@ class AtomicFile {
       : target_(std::move(target)), temporary_(std::move(temporary)), descriptor_(descriptor) {}
 
   std::filesystem::path target_, temporary_;
-  int descriptor_;
+  int descriptor_;  // the temporary, open for writing until Commit
   bool committed_ = false;
 };
 

@@ -9,12 +9,9 @@ namespace pc::host {
 // The machine may run this far ahead of the host before the host sleeps, while the picture
 // changes: a polling loop that draws wakes the host once in this time.
 inline constexpr int64_t kSlackNs = 8'000'000;
-// The same while the picture stands still: a program that only waits for a key wakes the window
-// twenty times a second, and input still ends the sleep at once.
+// The same while the picture stands still: a program that only polls or waits for a key wakes the
+// host twenty times a second, and input still ends the sleep at once.
 inline constexpr int64_t kIdleSlackNs = 50'000'000;
-// The page's, while the program waits for a key on a screen that does not change: shorter, as the
-// page's sleep returns to the browser, whose timers are coarse.
-inline constexpr int64_t kPageIdleSlackNs = 24'000'000;
 // Input is read at most this often while the program runs without sleeping; a sleep ends at once
 // on input.
 inline constexpr int64_t kPumpIntervalNs = 4'000'000;

@@ -18,7 +18,12 @@ namespace {
 using host::kFrameIntervalNs;
 using host::kPumpIntervalNs;
 using host::kSlackNs;
-
+// As in the window, the machine may run further ahead while it only polls on a screen that does not
+// change (host::kIdleSlackNs); furthest while it waits for a key there, since a key ends the sleep
+// at once.
+constexpr int64_t kKeyWaitSlackNs = 100'000'000;
+// An opened replay is parsed for this long at a time, once a turn of the browser's.
+constexpr int64_t kReadSliceNs = 15'000'000;
 // A program that never sleeps (a host too slow for it) still gives the browser a turn this often.
 constexpr int64_t kTurnIntervalNs = 16'000'000;
 // A program polling the keyboard yields every few tens of microseconds, and each look at the host
@@ -90,6 +95,7 @@ bool WebBackend::TakeTurn(Machine& machine, YieldReason why) {
   if (Ending()) return false;
   PresentIfDue(machine, now, false);
   if (!in_delay && pacer_.Lead(machine.clock.Now(), now) > Slack(why)) {
+    LookBeforeSleep(machine, now);
     SleepOffLead(machine, why != YieldReason::Tick && !player_);
   } else if (now - last_turn_ns_ > kTurnIntervalNs) {
     Sleep(0, false);
@@ -98,11 +104,24 @@ bool WebBackend::TakeTurn(Machine& machine, YieldReason why) {
   return !Ending();
 }
 
-// How far the machine may run ahead before the page sleeps. A program waiting for a key on a screen
-// that does not change may run further, so the page wakes less often; only its next tone can come
-// that much later, as input ends a sleep at once.
+// How far the machine may run ahead before the page sleeps. A program that waits for a key or polls
+// on a screen that does not change may run further, so the page wakes less often: input ends a
+// sleep at once, and tones are scheduled at their own time whatever the lead.
 int64_t WebBackend::Slack(YieldReason why) const {
-  return why == YieldReason::KeyWait && quiet_ ? host::kPageIdleSlackNs : kSlackNs;
+  if (!quiet_) return kSlackNs;
+  if (why == YieldReason::KeyWait) return kKeyWaitSlackNs;
+  return why == YieldReason::Poll ? host::kIdleSlackNs : kSlackNs;
+}
+
+// Before a sleep, a screen the program has touched since the last look is looked at now, so that
+// what it drew shows at once and the sleep needs no wake-up for a frame.
+void WebBackend::LookBeforeSleep(const Machine& machine, int64_t now) {
+  if (!ran_ || page_frame_wanted() == 0) return;
+  next_frame_ns_ = now + kFrameIntervalNs;
+  ran_ = false;
+  const bool changed = watch_.Changed(machine);
+  quiet_ = !changed;
+  if (changed) Present(machine);
 }
 
 // An opened replay or a restart ends the run at the next yield; a clean-up that waits while the
@@ -128,18 +147,20 @@ void WebBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
   next_pump_ns_ = host::HostNow() + kPumpIntervalNs;
 }
 
+// While a replay is being read, every sleep is a mere turn, so that the reading goes on.
 void WebBackend::Sleep(double ms, bool wake_on_input) {
-  page_sleep(ms, wake_on_input ? 1 : 0);
+  page_sleep(reading_ ? 0 : ms, wake_on_input ? 1 : 0);
   last_turn_ns_ = host::HostNow();
+  read_this_turn_ = false;
 }
 
-// Takes everything the page has queued. Without a machine (the program has ended) only the page's
-// own requests count.
+// Takes everything the page has queued, then reads on in an opened replay. Without a machine (the
+// program has ended) only the page's own requests count.
 void WebBackend::Pump(Machine* machine) {
   int32_t numbers[4] = {};
   for (;;) {
     const auto kind = static_cast<PageEvent>(page_take_event(numbers));
-    if (kind == PageEvent::None) return;
+    if (kind == PageEvent::None) break;
     std::string text(static_cast<size_t>(numbers[3]) + 1, '\0');
     if (numbers[3] > 0) page_event_text(text.data(), static_cast<int32_t>(text.size()));
     text.resize(static_cast<size_t>(numbers[3]));
@@ -176,15 +197,16 @@ void WebBackend::Pump(Machine* machine) {
         WriteReplay();
         break;
       case PageEvent::OpenReplay:
-        OpenReplay(text, numbers[0] != 0);
+        OpenReplay(std::move(text), numbers[0] != 0);
         break;
       case PageEvent::Restart:
         restart_ = true;
         break;
       case PageEvent::None:
-        return;
+        break;
     }
   }
+  ReadReplay();
 }
 
 void WebBackend::HandleKey(const std::string& text, int32_t modifiers) {
@@ -302,14 +324,27 @@ void WebBackend::WriteReplay() {
   page_download(script.data(), static_cast<int32_t>(script.size()), name.c_str(), "text/plain");
 }
 
-void WebBackend::OpenReplay(const std::string& text, bool shots) {
+void WebBackend::OpenReplay(std::string text, bool shots) {
+  reading_.emplace(std::move(text));
+  reading_shots_ = shots;
+}
+
+// The next piece of an opened replay, once a turn; at its end, the replay ends the run.
+void WebBackend::ReadReplay() {
+  if (!reading_ || read_this_turn_) return;
+  read_this_turn_ = true;
+  const int64_t until_ns = host::HostNow() + kReadSliceNs;
+  bool more = true;
+  while (more && host::HostNow() < until_ns) more = reading_->Step(64);
+  if (more) return;
   std::string error;
-  std::optional<headless::Script> script = headless::ParseScript(text, error);
+  std::optional<headless::Script> script = reading_->Take(error);
+  reading_.reset();
   if (!script) {
     page_notice(("This replay cannot be played: " + error).c_str(), 0);
     return;
   }
-  next_replay_ = PageReplay{std::move(*script), shots};
+  next_replay_ = PageReplay{std::move(*script), reading_shots_};
 }
 
 void WebBackend::EndReplay() {
@@ -320,7 +355,7 @@ void WebBackend::EndReplay() {
 std::optional<PageReplay> WebBackend::AwaitRestart(const Machine& machine) {
   Present(machine);
   while (!restart_ && !next_replay_) {
-    page_sleep(1e9, 1);
+    Sleep(1e9, true);
     Pump(nullptr);
   }
   return TakeReplay();

@@ -14,6 +14,7 @@
 #include "platform/hosts/common/pacer.h"
 #include "platform/hosts/common/picture_layout.h"
 #include "platform/hosts/common/screen_watch.h"
+#include "platform/hosts/web/replay_reading.h"
 #include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/types.h"
@@ -61,6 +62,7 @@ class WebBackend final : public Backend {
   void Queue(const InputEvent& event);
   void PostQueued(Machine& machine);
   bool InputWaiting() const;
+  void LookBeforeSleep(const Machine& machine, int64_t now);
   void SleepOffLead(Machine& machine, bool wake_on_input);
   void Sleep(double ms, bool wake_on_input);
   void PresentIfDue(const Machine& machine, int64_t now, bool force);
@@ -69,7 +71,8 @@ class WebBackend final : public Backend {
   void WriteScreenshot(const Machine& machine);
   void WriteShot(const headless::Command& shot, const Machine& machine);
   void WriteReplay();
-  void OpenReplay(const std::string& text, bool shots);
+  void OpenReplay(std::string text, bool shots);
+  void ReadReplay();
   void EndReplay();
   bool Ending() const;
   int64_t Slack(YieldReason why) const;
@@ -79,6 +82,9 @@ class WebBackend final : public Backend {
   host::ReplayRecorder recorder_;
   std::optional<headless::ScriptPlayer> player_;  // an opened replay being played
   bool replay_shots_ = false;                     // its shots are downloaded
+  std::optional<ReplayReading> reading_;          // an opened replay's script, read a piece a turn
+  bool reading_shots_ = false;
+  bool read_this_turn_ = false;
   std::optional<PageReplay> next_replay_;
   bool restart_ = false;
   bool display_opened_ = false;

@@ -1,4 +1,5 @@
-// Replays in the page: another program's refused, a big file refused unread, screenshots downloaded only when the player says so, and a run shared
+// Replays in the page: another program's refused, a big file refused unread and a large one read
+// without holding the page, screenshots downloaded only when the player says so, and a run shared
 // by its address watched from its start.
 'use strict';
 const assert = require('node:assert');
@@ -59,6 +60,36 @@ test('another program\'s replay and an oversized file are refused with a plain n
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });
+
+test('a large replay is read and parsed without holding the page 100 ms, and its bad line is named',
+  async () => {
+    const page = await support.openProgram(browser, server, 'aim');
+    await page.evaluate(() => {
+      window.longest = 0;
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) window.longest = Math.max(window.longest, entry.duration);
+      }).observe({ type: 'longtask' });
+    });
+    const lines = ['until keywait', 'key space', 'until keywait', 'type 5', 'key enter'];
+    for (let i = 0; i < 250000; ++i) lines.push(`wait 0.${String(i % 1000).padStart(3, '0')}`);
+    lines.push('until keywait', 'shot end.png');
+    const text = lines.join('\n') + '\n';
+    assert.ok(text.length > 1.5e6);
+    await page.setInputFiles('#replay-file', replayFile('large.txt', text));
+    await page.waitForSelector('#notice:not([hidden])');
+    await page.click('#replay-no-shots');
+    await page.waitForTimeout(3000);
+    const longest = await page.evaluate(() => window.longest);
+    assert.ok(longest < 100, `the main thread was held ${longest} ms`);
+    lines.splice(200000, 0, 'wait soon');
+    await page.setInputFiles('#replay-file', replayFile('large-bad.txt', lines.join('\n') + '\n'));
+    await page.click('#replay-no-shots');
+    await page.waitForFunction(() => /cannot be played/.test(
+      document.getElementById('notice-text').textContent), null, { timeout: 20000 });
+    assert.match(await page.textContent('#notice-text'),
+      /^This replay cannot be played: line 200001: .*soon/);
+    await page.close();
+  });
 
 test('Share copies an address that plays the run from its start; watching it, the player can play ' +
      'instead', async () => {

@@ -1,0 +1,119 @@
+// The pages' main paths in a second browser: Debian's Firefox ESR, driven by puppeteer-core over
+// WebDriver BiDi. Both programs to their tallies, a replay played, and the keys kept from the browser.
+'use strict';
+const assert = require('node:assert');
+const childProcess = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test, before, after } = require('node:test');
+const puppeteer = require('puppeteer-core');
+const support = require('./support');
+
+function firefoxPath() {
+  if (process.env.FIREFOX) return process.env.FIREFOX;
+  const found = childProcess.spawnSync('sh', ['-c', 'command -v firefox-esr || command -v firefox'],
+    { encoding: 'utf8' });
+  assert.strictEqual(found.status, 0, 'firefox-esr is not installed (or set FIREFOX to its path)');
+  return found.stdout.trim().split('\n')[0];
+}
+
+let server, browser;
+before(async () => {
+  server = await support.serveSite();
+  browser = await puppeteer.launch({
+    browser: 'firefox', protocol: 'webDriverBiDi', executablePath: firefoxPath(), headless: true,
+    // Sound without a gesture, as Chromium's tests have it; nothing reaching for the network.
+    extraPrefsFirefox: { 'media.autoplay.default': 0, 'app.update.enabled': false,
+      'network.captive-portal-service.enabled': false },
+  });
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+async function openProgram(program, query = '') {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  page.waitForTimeout = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  await page.setViewport({ width: 1000, height: 800 });
+  await page.goto(`${server.url}${program}.html${query}`);
+  await page.waitForSelector('#cover:not([disabled])');
+  await page.click('#cover');
+  await page.waitForFunction(() => document.body.dataset.firstFrame && window.Module.host);
+  return page;
+}
+
+function soundedAndStopped(page, hz) {
+  return page.waitForFunction((tone) => {
+    const log = window.Module.host.toneLog;
+    return log.includes(tone) && log[log.length - 1] === 0;
+  }, { timeout: 15000 }, hz);
+}
+
+test('aim to its tally with the keys, which do nothing else in the browser', async () => {
+  const { shots } = support.pcrun('aim', 'until keywait\nshot logo.png\n');
+  const page = await openProgram('aim');
+  await support.expectCanvas(page, support.readPng(shots['logo.png']), 'firefox-aim-logo');
+  await page.evaluate(() => {
+    window.stillHere = true;
+    window.allowed = [];
+    window.addEventListener('keydown', (e) => { if (!e.defaultPrevented) window.allowed.push(e.code); });
+  });
+  await page.keyboard.press(' ');
+  await soundedAndStopped(page, 50);
+  await page.keyboard.type('5');
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  for (const key of ['ArrowRight', 'F5', 'F1', ' ']) await page.keyboard.press(key);
+  await soundedAndStopped(page, 2000);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.Module.host.consoleLines.includes('találatok száma:'));
+  assert.deepStrictEqual(await page.evaluate(() => [window.stillHere, window.scrollY, window.allowed]),
+    [true, 0, []]);
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('#notice:not([hidden])');
+  assert.strictEqual(await page.$eval('#notice-text', (e) => e.textContent),
+    'aim ended with exit code 0.');
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+test('hunt to its tally with the mouse and Escape', async () => {
+  const page = await openProgram('hunt', '?clock=10:20:30.00');
+  await page.waitForTimeout(14000);  // the title and the mouse's panel, then the menu
+  const box = await (await page.$('#screen')).boundingBox();
+  const at = (x, y) => [box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480];
+  await page.mouse.move(...at(540, 194));
+  await page.waitForTimeout(600);
+  await page.mouse.click(...at(540, 194));
+  await page.waitForTimeout(5000);  // the hunt's intro
+  await page.keyboard.press('Escape');
+  // The tally: green words on black.
+  await page.waitForFunction(() => {
+    const picture = window.Module.host.picture;
+    const rgba = picture.getContext('2d').getImageData(0, 0, picture.width, picture.height).data;
+    let green = 0, other = 0;
+    for (let i = 0; i < rgba.length; i += 4) {
+      if (rgba[i] === 0 && rgba[i + 1] > 100 && rgba[i + 2] === 0) ++green;
+      else if (rgba[i] || rgba[i + 1] || rgba[i + 2]) ++other;
+    }
+    return green > 100 && other === 0;
+  }, { timeout: 20000, polling: 200 });
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+test('an opened replay plays in the page to pcrun\'s picture', async () => {
+  const script = 'clock 09:15:00.00\nuntil keywait\nkey space\nuntil keywait\ntype 7\nkey enter\n' +
+    'until keywait\nkey left up up space\nwait 3000\nkey f5 f3 down\nuntil keywait\n';
+  const expected = support.pcrun('aim', `${script}shot end.png\n`).shots['end.png'];
+  const file = path.join(support.OUT, 'firefox-replay.txt');
+  fs.writeFileSync(file, script);
+  const page = await openProgram('aim');
+  await (await page.$('#replay-file')).uploadFile(file);
+  await support.expectCanvas(page, support.readPng(expected), 'firefox-replay', 20000);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
