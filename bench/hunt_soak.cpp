@@ -4,6 +4,7 @@
 // wait, so every credits visit must give its blocks back.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -84,11 +85,13 @@ double NsPerCall(Step step) {
 // The counters that say how the run went: emulated time a wall second, the yields and the
 // backend's turns, and the share of the wall time the yield path took. That share is counted, not
 // profiled: the yields passed over and the turns taken, each at the host time one takes on this
-// finished session.
+// finished session (a pass over the backend as a poll costs on top of the poll's charge).
 void CountYields(benchmark::State& state, pc::headless::Session& session, double wall_ns) {
   pc::Machine& m = session.machine();
   const auto yields = static_cast<double>(m.Yields()), turns = static_cast<double>(m.Turns());
-  const double pass_ns = NsPerCall([&] { m.Yield(pc::YieldReason::Poll); });
+  const double pass_ns = std::max(0.0, NsPerCall([&] {
+                                         m.SpendThenYield(0, pc::YieldReason::Poll);
+                                       }) - NsPerCall([&] { m.Spend(0); }));
   const double turn_ns = NsPerCall([&] { session.Yield(m, pc::YieldReason::Poll, 0); });
   state.counters["emulated_per_wall"] = static_cast<double>(m.clock.Now()) / wall_ns;
   state.counters["yields"] = yields;

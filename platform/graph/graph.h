@@ -65,12 +65,17 @@ class Graph {
   void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
   void Bar3D(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t depth, bool top);
   void FillPoly(uint16_t count, const PointType* points);
-  // Here, so that a picture painted a pixel a call costs no more than the call: drawn in its own
-  // colour whatever the write mode.
+  // Here, so that a picture painted a pixel a call costs little more than the call: drawn in its
+  // own colour whatever the write mode, through the pointer to video memory kept while the mode is
+  // open (taken at the first pixel).
   void PutPixel(int16_t x, int16_t y, uint16_t colour) {
-    if (open_ && static_cast<uint16_t>(x) < kScreenWidth &&
-        static_cast<uint16_t>(y) < kScreenHeight) {
-      screen_[static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x)] = colour & 15;
+    if (pixels_ == nullptr) [[unlikely]] {
+      PutFirstPixel(x, y, colour);
+      return;
+    }
+    if (static_cast<uint16_t>(x) < kScreenWidth && static_cast<uint16_t>(y) < kScreenHeight) {
+      pixels_[static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x)] = colour & 15;
+      screen_.MarkOpened();
     }
     ChargeCall(cost::kCall + cost::kPutPixel);
   }
@@ -118,6 +123,8 @@ class Graph {
     if (clock_.Now() >= tick_check_ns_) CheckTick();
   }
   void CheckTick();
+  // PutPixel before it holds the pointer: takes it while the mode is open.
+  void PutFirstPixel(int16_t x, int16_t y, uint16_t colour);
 
   void RestoreDefaults();
   void OpenMode();
@@ -130,6 +137,7 @@ class Graph {
   Machine& m_;
   Clock& clock_;
   VideoMemory& screen_;
+  uint8_t* pixels_ = nullptr;  // screen_'s memory, from the first PutPixel while the mode is open
   int64_t tick_check_ns_ = 0;  // when ChargeCall next lets the machine look for its tick
   // The drawing colour lives here, not in state_ (state() puts it in its copy): in the
   // programs' SetColor loops a 16-bit store of it cost as much again as the whole call.

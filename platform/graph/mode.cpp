@@ -91,6 +91,7 @@ void Graph::CloseGraph() {
   m_.Spend(cost::kModeSet);
   if (!open_) return;
   open_ = false;
+  pixels_ = nullptr;
   m_.console.GraphicsModeClosed();
 }
 

@@ -16,4 +16,13 @@ void Graph::ClearDevice() {
   m_.Spend(ns);
 }
 
+void Graph::PutFirstPixel(int16_t x, int16_t y, uint16_t colour) {
+  if (open_) {
+    pixels_ = screen_.data();
+    PutPixel(x, y, colour);
+    return;
+  }
+  ChargeCall(cost::kCall + cost::kPutPixel);
+}
+
 }  // namespace pc

@@ -80,6 +80,11 @@ void Machine::Spend(int64_t ns) {
   if (clock.Now() - last_tick_ns_ >= kTickNs) Yield(YieldReason::Tick);
 }
 
+void Machine::SpendThenYield(int64_t ns, YieldReason why, uint32_t ms) {
+  Spend(ns);
+  Yield(why, ms);
+}
+
 void Machine::Yield(YieldReason why, uint32_t ms) {
   last_tick_ns_ = clock.Now();
   ++yields_;
@@ -114,8 +119,7 @@ void Machine::Deliver() {
 
 void Machine::Intr(uint8_t number, Registers& regs) {
   if (number != 0x33) return;
-  Spend(cost::kMouseCall);
-  Yield(YieldReason::Poll);
+  SpendThenYield(cost::kMouseCall, YieldReason::Poll);
   mouse.Interrupt(regs);
 }
 

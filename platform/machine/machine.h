@@ -73,6 +73,8 @@ class Machine {
   // The one place every wait and poll passes through: the backend takes its turn when it wants one
   // (Backend::next_turns), then input that is due is delivered (except at a Tick).
   void Yield(YieldReason why, uint32_t ms = 0);
+  // Spend, then Yield: a poll's cost and the poll, in one call.
+  void SpendThenYield(int64_t ns, YieldReason why, uint32_t ms = 0);
   // Yields so far, and those at which the backend took its turn: the benches' measure of the
   // yield path.
   uint64_t Yields() const { return yields_; }

@@ -14,8 +14,7 @@ constexpr int64_t kHundredthsPerDay = 24LL * 60 * 60 * 100;
 // A Delay yields once as it begins and then once every millisecond it waits, with no Ticks: the
 // clock goes on by whole milliseconds only.
 void Clock::Delay(uint16_t ms) {
-  m_.Spend(cost::kDelayCall);
-  m_.Yield(YieldReason::DelayBegins, ms);
+  m_.SpendThenYield(cost::kDelayCall, YieldReason::DelayBegins, ms);
   for (uint16_t i = 0; i < ms; ++i) {
     Advance(1'000'000);
     m_.Yield(YieldReason::Delaying);

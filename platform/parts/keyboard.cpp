@@ -9,21 +9,17 @@ namespace pc {
 // and only a look that still finds nothing is a key wait. Each look charges its time before it
 // yields, so every turn of an idle loop moves the clock on.
 bool Keyboard::KeyPressed() {
-  m_.Spend(cost::kKeyPoll);
-  m_.Yield(YieldReason::Poll);
+  m_.SpendThenYield(cost::kKeyPoll, YieldReason::Poll);
   if (buffer_.empty()) {
-    m_.Spend(cost::kKeyPoll);
-    m_.Yield(YieldReason::KeyWait);
+    m_.SpendThenYield(cost::kKeyPoll, YieldReason::KeyWait);
   }
   return !buffer_.empty();
 }
 
 uint8_t Keyboard::ReadKey() {
-  m_.Spend(cost::kKeyPoll);
-  m_.Yield(YieldReason::Poll);
+  m_.SpendThenYield(cost::kKeyPoll, YieldReason::Poll);
   while (buffer_.empty()) {
-    m_.Spend(cost::kKeyPoll);
-    m_.Yield(YieldReason::KeyWait);
+    m_.SpendThenYield(cost::kKeyPoll, YieldReason::KeyWait);
   }
   const uint8_t code = buffer_.front();
   buffer_.pop_front();

@@ -47,6 +47,9 @@ class VideoMemory {
   operator const Array&() const { return Read(); }
   bool operator==(const Array& other) const { return Read() == other; }
 
+  // A drawing path that keeps the pointer data() gave marks each write through it as an opening.
+  void MarkOpened() { opened_ = true; }
+
   // Counted when asked for: a drawing loop that opens the memory a pixel a call only marks it.
   uint32_t Openings() const {
     if (opened_) {

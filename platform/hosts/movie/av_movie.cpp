@@ -46,20 +46,24 @@ struct Track {
   }
 };
 
-// The sixteen colours in BT.601's studio range: luma a pixel, the two chroma values kept exact so
-// that four pixels are averaged before rounding.
+// The sixteen colours in BT.601's studio range: luma a pixel, and chroma in 256ths so that four
+// pixels are summed before rounding.
 struct Yuv601 {
   explicit Yuv601(const std::array<Rgb8, 16>& colours) {
     for (size_t i = 0; i < 16; ++i) {
       const double r = colours[i].r, g = colours[i].g, b = colours[i].b;
       y[i] =
           static_cast<uint8_t>(std::lround(16 + 219 * (0.299 * r + 0.587 * g + 0.114 * b) / 255));
-      u[i] = 128 + 224 * (-0.168736 * r - 0.331264 * g + 0.5 * b) / 255;
-      v[i] = 128 + 224 * (0.5 * r - 0.418688 * g - 0.081312 * b) / 255;
+      u[i] = static_cast<int>(
+          std::lround(256 * (128 + 224 * (-0.168736 * r - 0.331264 * g + 0.5 * b) / 255)));
+      v[i] = static_cast<int>(
+          std::lround(256 * (128 + 224 * (0.5 * r - 0.418688 * g - 0.081312 * b) / 255)));
     }
   }
+  // The chroma of four pixels, rounded.
+  static uint8_t Mean(int sum) { return static_cast<uint8_t>((sum + 512) >> 10); }
   std::array<uint8_t, 16> y{};
-  std::array<double, 16> u{}, v{};
+  std::array<int, 16> u{}, v{};
 };
 
 class AvMovie final : public Recording {
@@ -219,7 +223,10 @@ class AvMovie final : public Recording {
     c->sample_fmt = webm ? AV_SAMPLE_FMT_S16 : AV_SAMPLE_FMT_FLTP;
     c->bit_rate = webm ? 48'000 : 96'000;
     c->time_base = AVRational{1, ToneTrack::kSampleRate};
+    c->compression_level = 0;
     AVDictionary* options = nullptr;
+    // Quick settings of each: the speaker's square wave needs no more.
+    av_dict_set(&options, webm ? "application" : "aac_coder", webm ? "lowdelay" : "fast", 0);
     return OpenCodec(audio_, name, &options, error);
   }
 
@@ -285,10 +292,8 @@ class AvMovie final : public Recording {
         luma[x + 1] = yuv.y[b];
         luma[f->linesize[0] + x] = yuv.y[c];
         luma[f->linesize[0] + x + 1] = yuv.y[d];
-        cb[x / 2] =
-            static_cast<uint8_t>(std::lround((yuv.u[a] + yuv.u[b] + yuv.u[c] + yuv.u[d]) / 4));
-        cr[x / 2] =
-            static_cast<uint8_t>(std::lround((yuv.v[a] + yuv.v[b] + yuv.v[c] + yuv.v[d]) / 4));
+        cb[x / 2] = Yuv601::Mean(yuv.u[a] + yuv.u[b] + yuv.u[c] + yuv.u[d]);
+        cr[x / 2] = Yuv601::Mean(yuv.v[a] + yuv.v[b] + yuv.v[c] + yuv.v[d]);
       }
     }
   }

@@ -1,10 +1,11 @@
-// The run as an animated GIF through giflib. A GIF's delays are in hundredths of a second, but
-// browsers and players stretch a delay under two hundredths to ten, so frames step by two: the
-// screen is looked at once in each 20 ms of emulated time, and a picture that looks different from
-// the one before starts a frame at its time, rounded up to the step; a screen nothing was drawn on
-// since is not even composed. A frame holds only the rectangle that changed, in the sixteen colours
-// the screen shows then: the screen's map while the palette is the first picture's, else a map of
-// the frame's own, so that a palette change shows from its moment.
+// The run as an animated GIF through giflib, its pixels compressed here (gif_lzw.h). A GIF's delays
+// are in hundredths of a second, but browsers and players stretch a delay under two hundredths to
+// ten, so frames step by two: the screen is looked at once in each 20 ms of emulated time, and a
+// picture that looks different from the one before starts a frame at its time, rounded up to the
+// step; a screen nothing was drawn on since is not even composed. A frame holds only the rectangle
+// that changed, in the sixteen colours the screen shows then: the screen's map while the palette is
+// the first picture's, else a map of the frame's own, so that a palette change shows from its
+// moment.
 #include <fcntl.h>
 #include <gif_lib.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/hosts/movie/gif_lzw.h"
 #include "platform/hosts/movie/movie_picture.h"
 #include "platform/hosts/movie/recording.h"
 
@@ -140,13 +142,20 @@ class GifMovie final : public Recording {
     }
     Check(EGifPutImageDesc(gif_, rect.left, rect.top, rect.width, rect.height, false,
                            own_map ? map.get() : nullptr));
-    std::vector<GifPixelType> line(static_cast<size_t>(rect.width));
-    for (int y = rect.top; y < rect.top + rect.height && !failed_; ++y) {
-      const auto row = pending_.index.begin() + static_cast<ptrdiff_t>(y) * pending_.width;
-      std::transform(row + rect.left, row + rect.left + rect.width, line.begin(),
-                     [](uint8_t c) { return static_cast<GifPixelType>(c & 15); });
-      Check(EGifPutLine(gif_, line.data(), rect.width));
+    // giflib wrote the codes' first size with the descriptor; it takes the codes themselves in
+    // blocks of at most 255 bytes, each after its length.
+    const std::vector<uint8_t>& codes = lzw_.Compress(
+        pending_.index.data() + static_cast<ptrdiff_t>(rect.top) * pending_.width + rect.left,
+        pending_.width, rect.width, rect.height);
+    std::array<GifByteType, 256> block;
+    for (size_t at = 0; at < codes.size() && !failed_; at += 255) {
+      const size_t length = std::min<size_t>(255, codes.size() - at);
+      block[0] = static_cast<GifByteType>(length);
+      std::memcpy(block.data() + 1, codes.data() + at, length);
+      Check(at == 0 ? EGifPutCode(gif_, kGifMinCodeSize, block.data())
+                    : EGifPutCodeNext(gif_, block.data()));
     }
+    Check(EGifPutCodeNext(gif_, nullptr));
   }
 
   void Check(int result) {
@@ -165,6 +174,7 @@ class GifMovie final : public Recording {
   int64_t pending_from_ = 0;
   bool has_pending_ = false;
   ScreenTaker taker_;
+  GifLzw lzw_;
   ScreenPicture written_;  // what the frames written so far show
 };
 

@@ -41,6 +41,7 @@ bool Vp9Encoder::Open(int width, int height, int frames_per_second, std::string&
   if (vpx_codec_control(&codec_, VP9E_SET_LOSSLESS, 1) != VPX_CODEC_OK ||
       vpx_codec_control(&codec_, VP8E_SET_CPUUSED, 8) != VPX_CODEC_OK ||
       vpx_codec_control(&codec_, VP9E_SET_AQ_MODE, 0) != VPX_CODEC_OK ||
+      vpx_codec_control(&codec_, VP9E_SET_TUNE_CONTENT, VP9E_CONTENT_SCREEN) != VPX_CODEC_OK ||
       vpx_codec_control(&codec_, VP9E_SET_COLOR_SPACE, VPX_CS_SRGB) != VPX_CODEC_OK) {
     error = "cannot set up the encoder libvpx-vp9: " + Error();
     return false;

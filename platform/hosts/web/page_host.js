@@ -14,6 +14,7 @@ mergeInto(LibraryManager.library, {
     place: null,       // {x, y, w, h} in device pixels
     area: null,
     touches: [],       // the touch points down, first first
+    rightTouch: false, // a second finger came down since the first
     audio: null,       // {context, oscillator, tone, master} once the player has started it
     muted: false,
     toneLog: [],       // the frequencies sent to the audio graph, for the page's tests
@@ -109,11 +110,11 @@ mergeInto(LibraryManager.library, {
     },
 
     // PointerEvent.buttons: 1 left, 2 right; the driver's bits are the same. On a touch screen a
-    // finger down is the left button, and a second finger makes it the right.
+    // finger down is the left button; a second finger makes it the right until every finger is up.
     driverButtons: function(e) {
       if (e.pointerType !== 'touch') return e.buttons & 3;
-      const down = PageHost.touches.length;
-      return down >= 2 ? 2 : down;
+      if (PageHost.touches.length === 0) return 0;
+      return PageHost.rightTouch ? 2 : 1;
     },
 
     touched: function(e) {
@@ -121,6 +122,8 @@ mergeInto(LibraryManager.library, {
       const at = touches.indexOf(e.pointerId);
       if (e.type === 'pointerdown' && at < 0) touches.push(e.pointerId);
       if ((e.type === 'pointerup' || e.type === 'pointercancel') && at >= 0) touches.splice(at, 1);
+      if (touches.length >= 2) PageHost.rightTouch = true;
+      if (touches.length === 0) PageHost.rightTouch = false;
     },
 
     listen: function() {
@@ -146,6 +149,7 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('pointercancel', released);
       window.addEventListener('blur', function() {
         PageHost.touches = [];
+        PageHost.rightTouch = false;
         PageHost.setButtons(0);
       });
       canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });

@@ -21,6 +21,23 @@ const CLOCK = '10:20:30.00';
 const PHONE = { deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 const LANDSCAPE = { width: 915, height: 412 };
 const PORTRAIT = { width: 412, height: 915 };
+const MENU = support.pcrun('hunt', `clock ${CLOCK}\n` +
+  [0, 1, 2, 3, 4, 5].map((i) => `until delay 500\nshot menu-${i}.png\n`).join(''));
+const MENU_PICTURES = [1, 2, 3, 4, 5].map((i) => support.readPng(MENU.shots[`menu-${i}.png`]));
+
+// The tally: green words on black, nothing else.
+function showsTally(page) {
+  return page.waitForFunction(() => {
+    const picture = window.Module.host.picture;
+    const rgba = picture.getContext('2d').getImageData(0, 0, picture.width, picture.height).data;
+    let green = 0, other = 0;
+    for (let i = 0; i < rgba.length; i += 4) {
+      if (rgba[i] === 0 && rgba[i + 1] > 100 && rgba[i + 2] === 0) ++green;
+      else if (rgba[i] || rgba[i + 1] || rgba[i + 2]) ++other;
+    }
+    return green > 100 && other === 0;
+  }, null, { timeout: 20000, polling: 200 });
+}
 
 async function phonePage(program, viewport) {
   const context = await browser.newContext({ ...PHONE, viewport });
@@ -63,26 +80,36 @@ async function laidOut(page) {
   }
 }
 
-test('hunt by taps alone, in landscape: a hunt, a tap that fires, the tally and back to the menu; ' +
-     'pcrun replays it to the same menu', async () => {
+test('hunt by taps alone, in landscape: a hunt, a tap and a second finger that fire, the tally and ' +
+     'back to the menu; pcrun replays it to the same menu', async () => {
   const page = await phonePage('hunt', LANDSCAPE);
   assert.strictEqual(await page.isVisible('#keys'), true, 'the key row shows on a touch screen');
   await laidOut(page);
-  await page.waitForTimeout(6000);  // the title, then the menu
+  await support.showsOneOf(page, MENU_PICTURES, 'touch-menu', 30000);
   const newGame = await support.pagePoint(page, 540, 194);
   await page.touchscreen.tap(newGame.x, newGame.y);
-  await page.waitForTimeout(5500);  // the hunt's intro
+  await page.waitForTimeout(8000);  // the hunt's intro
   const middle = await support.pagePoint(page, 320, 240);
   await page.touchscreen.tap(middle.x, middle.y);  // the blue beam
   await page.waitForTimeout(300);
+  // A finger held (the blue beam), then a second finger: the right button, the green beam.
+  const cdp = await page.context().newCDPSession(page);
+  const fingers = [{ x: middle.x, y: middle.y, id: 1 }, { x: middle.x + 60, y: middle.y + 40, id: 2 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [fingers[0]] });
+  await page.waitForTimeout(300);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers });
+  await page.waitForTimeout(1500);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(300);
   await tapKey(page, 'Escape');
-  await page.waitForTimeout(2500);  // the tally
-  await tapKey(page, 'space');       // any key: the menu
+  await showsTally(page);
+  await tapKey(page, 'space');  // any key: the menu
   await page.waitForTimeout(1500);
   await laidOut(page);
   const menu = support.readPng(await tapDownload(page, '#screenshot'));
   const replay = fs.readFileSync(await tapDownload(page, '#save-replay'), 'utf8');
   assert.match(replay, /^buttons 1$/m);
+  assert.match(replay, /^buttons 2$/m);
   assert.match(replay, /^key #27$/m);
   assert.match(replay, /^key #32$/m);
   const run = support.pcrun('hunt', replay);
