@@ -1,9 +1,10 @@
 // Draws the game's seven pictures with the machine's own graphics library and writes each as a
 // 4-bit uncompressed Windows bitmap: artgen [OUT_DIR [PREVIEW_DIR]]. OUT_DIR defaults to "game";
 // with PREVIEW_DIR each picture is also written there as a PNG of the screen it was drawn on.
-// The program's icon comes from the title art: artgen icon SIZE FILE.png writes it as an RGBA PNG
-// of SIZE x SIZE, artgen icon-source SIZE FILE.cpp as a source the window compiles in, and
-// artgen icon-ico FILE.ico as a Windows icon of the sizes Windows shows.
+// The programs' icons come from the game's title art and the practice's logo: artgen icon SIZE
+// FILE.png [hunt|aim] writes one as an RGBA PNG of SIZE x SIZE, artgen icon-source SIZE FILE.cpp
+// both as a source the window compiles in, and artgen icon-ico FILE.ico [hunt|aim] one as a Windows
+// icon of the sizes Windows shows.
 #include <zlib.h>
 
 #include <array>
@@ -12,11 +13,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "aim/program.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/machine/dos.h"
 #include "platform/machine/screen_picture.h"
@@ -482,12 +486,20 @@ bool WriteBitmap(const pc::Video& screen, int w, int h, const Palette& palette,
   return bitmap.Paint([&](int x, int y) { return screen.Pixel(x, y); }).Complete().Write(file);
 }
 
-// The icon's square of the title: the word's first letter with its shadow and glow, on the sky.
-constexpr int kIconLeft = 31, kIconTop = 143, kIconSide = 87;
+// The game's icon is the title's square holding the word's first letter with its shadow and glow,
+// on the sky; the practice's the logo's square around its first block letter, with what lies right
+// of the letter (the next one's edge) left black.
+struct IconSquare {
+  int left, top, side;
+  int right = 640;  // columns from here on count as colour 0
+};
+constexpr IconSquare kHuntIconSquare{31, 143, 87};
+constexpr IconSquare kAimIconSquare{16, 84, 220, 198};
 
 // The icon as RGBA rows of `size` pixels: each pixel the mean of a 4x4 grid of samples of the
-// title's square, so that it scales down smoothly and up without seams.
-std::vector<uint8_t> IconPixels(const pc::Video& screen, int size) {
+// square, so that it scales down smoothly and up without seams.
+std::vector<uint8_t> IconPixels(const pc::Video& screen, const IconSquare& square,
+                                const std::function<pc::Rgb8(uint8_t)>& colour, int size) {
   std::vector<uint8_t> rgba;
   rgba.reserve(static_cast<size_t>(size) * size * 4);
   constexpr int kSamples = 4;
@@ -496,9 +508,9 @@ std::vector<uint8_t> IconPixels(const pc::Video& screen, int size) {
       int r = 0, g = 0, b = 0;
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
-          const int px = kIconLeft + (x * kSamples + sx) * kIconSide / (size * kSamples);
-          const int py = kIconTop + (y * kSamples + sy) * kIconSide / (size * kSamples);
-          const pc::Rgb8 c = kTitlePalette[screen.Pixel(px, py) & 15];
+          const int px = square.left + (x * kSamples + sx) * square.side / (size * kSamples);
+          const int py = square.top + (y * kSamples + sy) * square.side / (size * kSamples);
+          const pc::Rgb8 c = colour(px < square.right ? screen.Pixel(px, py) & 15 : 0);
           r += c.r;
           g += c.g;
           b += c.b;
@@ -510,6 +522,39 @@ std::vector<uint8_t> IconPixels(const pc::Video& screen, int size) {
     }
   }
   return rgba;
+}
+
+std::vector<uint8_t> HuntIcon(int size) {
+  std::vector<uint8_t> rgba;
+  pc::headless::Session session(pc::headless::Options{}, pc::headless::Script{});
+  session.Run([&](pc::Machine& machine) {
+    Artist artist(machine);
+    artist.Open();
+    artist.UsePalette(kTitlePalette);
+    artist.Clear();
+    artist.DrawTitle();
+    rgba = IconPixels(
+        artist.Screen(), kHuntIconSquare, [](uint8_t c) { return kTitlePalette[c]; }, size);
+  });
+  return rgba;
+}
+
+// The practice's logo, as the program draws it before it waits for its first key.
+std::vector<uint8_t> AimIcon(int size) {
+  std::string error;
+  std::optional<pc::headless::Script> script =
+      pc::headless::ParseScript("until keywait\nclose\n", error);
+  pc::headless::Session session(pc::headless::Options{}, std::move(*script));
+  session.Run(aim::Main);
+  const pc::Video& screen = session.machine().video;
+  return IconPixels(
+      screen, kAimIconSquare,
+      [&](uint8_t c) {
+        const pc::Rgb6 six = screen.Shown(c);
+        const auto eight = [](uint8_t v) { return static_cast<uint8_t>((v & 63) * 255 / 63); };
+        return pc::Rgb8{eight(six.r), eight(six.g), eight(six.b)};
+      },
+      size);
 }
 
 void PutBig32(std::string& out, uint32_t v) {
@@ -551,22 +596,29 @@ std::string EncodeRgbaPng(const std::vector<uint8_t>& rgba, int size) {
   return png;
 }
 
-// The icon as a C++ source defining pc::window::kIconSize and kIconRgba.
-std::string IconSource(const std::vector<uint8_t>& rgba, int size) {
+// The icons as a C++ source defining pc::window::kIconSize, kHuntIconRgba and kAimIconRgba.
+std::string IconSource(const std::vector<uint8_t>& hunt, const std::vector<uint8_t>& aim,
+                       int size) {
   std::string source =
-      "// Made by artgen icon-source from the title art; not to be edited.\n"
+      "// Made by artgen icon-source from the title art and the practice's logo; not to be "
+      "edited.\n"
       "#include <cstdint>\n\n"
       "namespace pc::window {\n\n"
       "extern const int kIconSize = " +
-      std::to_string(size) + ";\nextern const uint8_t kIconRgba[] = {";
-  for (size_t i = 0; i < rgba.size(); ++i) {
-    source += (i % 16 == 0 ? "\n    " : " ") + std::to_string(rgba[i]) + ",";
+      std::to_string(size) + ";\n";
+  for (const auto& [name, rgba] :
+       {std::pair{"kHuntIconRgba", &hunt}, std::pair{"kAimIconRgba", &aim}}) {
+    source += "extern const uint8_t " + std::string(name) + "[] = {";
+    for (size_t i = 0; i < rgba->size(); ++i) {
+      source += (i % 16 == 0 ? "\n    " : " ") + std::to_string((*rgba)[i]) + ",";
+    }
+    source += "\n};\n";
   }
-  return source + "\n};\n\n}  // namespace pc::window\n";
+  return source + "\n}  // namespace pc::window\n";
 }
 
-// A Windows icon: one PNG-compressed image a size, from 16 to 256 pixels, so that Explorer, the
-// task bar and the title bar each take the one that fits.
+// A Windows icon: one PNG-compressed image a size, so that Explorer, the task bar and the title
+// bar each take the one that fits.
 std::string IconFile(const std::vector<std::string>& pngs, const std::vector<int>& sizes) {
   const auto put16 = [](std::string& out, unsigned v) {
     out.push_back(static_cast<char>(v & 0xff));
@@ -596,32 +648,24 @@ std::string IconFile(const std::vector<std::string>& pngs, const std::vector<int
   return out;
 }
 
-// The title's square drawn at `sizes`, as RGBA rows each.
-std::vector<std::vector<uint8_t>> TitleIcons(const std::vector<int>& sizes) {
-  std::vector<std::vector<uint8_t>> icons;
-  pc::headless::Session session(pc::headless::Options{}, pc::headless::Script{});
-  session.Run([&](pc::Machine& machine) {
-    Artist artist(machine);
-    artist.Open();
-    artist.UsePalette(kTitlePalette);
-    artist.Clear();
-    artist.DrawTitle();
-    for (int size : sizes) icons.push_back(IconPixels(artist.Screen(), size));
-  });
-  return icons;
-}
-
-int WriteOrSay(const std::filesystem::path& file, const std::string& data) {
-  if (data.empty() || !pc::WriteWholeFile(file, data)) {
+// artgen icon-ico FILE.ico [hunt|aim].
+int MakeWindowsIcon(const std::filesystem::path& file, std::string_view program) {
+  const std::vector<int> sizes{16, 24, 32, 48, 64, 128, 256};
+  std::vector<std::string> pngs;
+  for (int size : sizes) {
+    pngs.push_back(EncodeRgbaPng(program == "aim" ? AimIcon(size) : HuntIcon(size), size));
+    if (pngs.back().empty()) break;
+  }
+  if (pngs.back().empty() || !pc::WriteWholeFile(file, IconFile(pngs, sizes))) {
     std::fprintf(stderr, "artgen: cannot write %s\n", file.string().c_str());
     return 1;
   }
   return 0;
 }
 
-// artgen icon SIZE FILE.png, artgen icon-source SIZE FILE.cpp.
+// artgen icon SIZE FILE.png [aim], artgen icon-source SIZE FILE.cpp.
 int MakeIcon(std::string_view command, std::string_view size_text,
-             const std::filesystem::path& file) {
+             const std::filesystem::path& file, std::string_view program) {
   int size = 0;
   const auto [end, ec] =
       std::from_chars(size_text.data(), size_text.data() + size_text.size(), size);
@@ -630,39 +674,40 @@ int MakeIcon(std::string_view command, std::string_view size_text,
                  static_cast<int>(size_text.size()), size_text.data());
     return 2;
   }
-  const std::vector<uint8_t> rgba = TitleIcons({size}).front();
-  return WriteOrSay(file, command == "icon" ? EncodeRgbaPng(rgba, size) : IconSource(rgba, size));
-}
-
-// artgen icon-ico FILE.ico.
-int MakeWindowsIcon(const std::filesystem::path& file) {
-  const std::vector<int> sizes{16, 24, 32, 48, 64, 128, 256};
-  const std::vector<std::vector<uint8_t>> icons = TitleIcons(sizes);
-  std::vector<std::string> pngs;
-  for (size_t i = 0; i < sizes.size(); ++i) {
-    pngs.push_back(EncodeRgbaPng(icons[i], sizes[i]));
-    if (pngs.back().empty()) return WriteOrSay(file, "");
+  const std::string data =
+      command == "icon-source"
+          ? IconSource(HuntIcon(size), AimIcon(size), size)
+          : EncodeRgbaPng(program == "aim" ? AimIcon(size) : HuntIcon(size), size);
+  if (data.empty() || !pc::WriteWholeFile(file, data)) {
+    std::fprintf(stderr, "artgen: cannot write %s\n", file.string().c_str());
+    return 1;
   }
-  return WriteOrSay(file, IconFile(pngs, sizes));
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "icon-ico") {
-    if (argc != 3) {
-      std::fprintf(stderr, "usage: artgen icon-ico FILE\n");
+    const bool program_named =
+        argc == 4 && (std::string_view(argv[3]) == "hunt" || std::string_view(argv[3]) == "aim");
+    if (argc != 3 && !program_named) {
+      std::fprintf(stderr, "usage: artgen icon-ico FILE [hunt|aim]\n");
       return 2;
     }
-    return MakeWindowsIcon(argv[2]);
+    return MakeWindowsIcon(argv[2], program_named ? argv[3] : "hunt");
   }
   if (argc > 1 &&
       (std::string_view(argv[1]) == "icon" || std::string_view(argv[1]) == "icon-source")) {
-    if (argc != 4) {
-      std::fprintf(stderr, "usage: artgen %s SIZE FILE\n", argv[1]);
+    const bool icon = std::string_view(argv[1]) == "icon";
+    const bool program_named =
+        icon && argc == 5 &&
+        (std::string_view(argv[4]) == "hunt" || std::string_view(argv[4]) == "aim");
+    if (argc != 4 && !program_named) {
+      std::fprintf(stderr, "usage: artgen %s SIZE FILE%s\n", argv[1], icon ? " [hunt|aim]" : "");
       return 2;
     }
-    return MakeIcon(argv[1], argv[2], argv[3]);
+    return MakeIcon(argv[1], argv[2], argv[3], program_named ? argv[4] : "hunt");
   }
   const std::filesystem::path out_dir = argc > 1 ? argv[1] : "game";
   const std::filesystem::path preview_dir = argc > 2 ? argv[2] : "";

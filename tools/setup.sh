@@ -3,8 +3,8 @@
 # Usage: source tools/setup.sh; setup_packages; build_project DIR [cmake options...]
 
 PACKAGES=(cmake g++ make pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev console-setup-linux xvfb xauth xdotool imagemagick clang libclang-rt-14-dev
-  emscripten node-acorn chromium firefox-esr python3
+  libsdl2-dev libx11-dev console-setup-linux xvfb xauth xdotool x11-utils openbox imagemagick clang
+  libclang-rt-14-dev emscripten node-acorn chromium firefox-esr python3
   libgif-dev libavformat-dev libavcodec-dev libavutil-dev libvpx-dev ffmpeg
   debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils man-db clang-format-14)
 

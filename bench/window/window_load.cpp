@@ -123,7 +123,9 @@ int main(int argc, char** argv) {
     std::thread driver([&] { Drive(scene, start); });
     pc::window::WindowSettings settings;
     settings.program = scene.hunt ? "hunt" : "aim";
-    pc::window::RunInWindow(settings, SOURCE_DIR "/game", scene.hunt ? hunt::Main : aim::Main);
+    // A fixed start: hunt started in a minute's first second would end at once.
+    pc::window::RunInWindow(settings, SOURCE_DIR "/game", scene.hunt ? hunt::Main : aim::Main,
+                            pc::TimeOfDay{12, 0, 30, 0});
     driver.join();
     return 0;
   }

@@ -18,4 +18,7 @@ std::filesystem::path InstalledGameFolder(const std::filesystem::path& executabl
 // %APPDATA%\zuvmeko on Windows. Empty when the environment names no such place.
 std::filesystem::path SettingsFolder();
 
+// Where the settings file is, in the words a help text gives a player.
+extern const char kSettingsFileSaid[];
+
 }  // namespace pc::os

@@ -22,8 +22,11 @@ std::filesystem::path SettingsFolder() {
     return std::filesystem::path(config) / "zuvmeko";
   }
   const char* home = std::getenv("HOME");
-  if (home == nullptr || !std::filesystem::path(home).is_absolute()) return {};
+  if (home == nullptr || *home == '\0') return {};
   return std::filesystem::path(home) / ".config" / "zuvmeko";
 }
+
+const char kSettingsFileSaid[] =
+    "$XDG_CONFIG_HOME/zuvmeko/settings.ini\n(default ~/.config/zuvmeko/settings.ini)";
 
 }  // namespace pc::os

@@ -27,4 +27,6 @@ std::filesystem::path SettingsFolder() {
   return std::filesystem::path(app_data) / "zuvmeko";
 }
 
+const char kSettingsFileSaid[] = "%APPDATA%\\zuvmeko\\settings.ini";
+
 }  // namespace pc::os

@@ -50,7 +50,7 @@ check_versions() {
 }
 
 # HUNT, started in a window from a folder without pictures, shows the title and exits with 0 on
-# the menu's e.
+# the menu's e (started at second 30: in a minute's first second it would end at once).
 check_window() {
   local hunt=$1
   skip_without xvfb-run Xvfb xdotool import convert compare
@@ -58,7 +58,7 @@ check_window() {
   echo 'sleep 1.2; capture title-window.png; press e' >"$elsewhere/window/actions.sh"
   (cd "$elsewhere/window" && timeout 120 xvfb-run -a -n $((100 + $$ % 4000)) \
     -s '-screen 0 1600x1200x24' "$source/tests/hosts/window/drive_window.sh" "$hunt" hunt \
-    "$elsewhere/window" actions.sh >driver.log 2>&1) ||
+    "$elsewhere/window" actions.sh --clock 12:00:30.00 >driver.log 2>&1) ||
     fail "the window could not be driven: $(cat "$elsewhere/window/driver.log")"
   [ "$(cat "$elsewhere/window/exit.txt")" = 0 ] || fail "$hunt ended with $(cat "$elsewhere/window/exit.txt")"
   # The window shows the screen at twice its size: every other pixel is the screen's.
@@ -81,12 +81,20 @@ case "$case" in
     for p in ZUVMEKO s1 s2 s3 s4 menu kvp; do
       cmp -s "$prefix/share/zuvmeko/game/$p.bmp" "$source/game/$p.bmp" || fail "$p.bmp not installed"
     done
-    for size in 32 48 64 128 256; do
-      icon=$prefix/share/icons/hicolor/${size}x$size/apps/zuvmeko.png
-      [ "$(identify -format '%w %h' "$icon")" = "$size $size" ] || fail "no $size icon"
+    for program in hunt aim; do
+      for size in 32 48 64 128 256; do
+        icon=$prefix/share/icons/hicolor/${size}x$size/apps/org.zuvmeko.$program.png
+        [ "$(identify -format '%w %h' "$icon")" = "$size $size" ] || fail "no $size icon for $program"
+      done
+      # Each desktop entry names its own icon and the class of the window its program opens.
+      entry=$prefix/share/applications/org.zuvmeko.$program.desktop
+      grep -qx "Icon=org.zuvmeko.$program" "$entry" || fail "$entry names another icon"
+      grep -qx "StartupWMClass=org.zuvmeko.$program" "$entry" || fail "$entry names no window class"
     done
+    cmp -s "$prefix/share/icons/hicolor/64x64/apps/org.zuvmeko.hunt.png" \
+      "$prefix/share/icons/hicolor/64x64/apps/org.zuvmeko.aim.png" && fail "hunt and aim share an icon"
     desktop-file-validate "$prefix"/share/applications/*.desktop || fail "desktop entries"
-    appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >/dev/null || fail "metainfo"
+    appstreamcli validate --pedantic --no-net "$prefix"/share/metainfo/*.xml >/dev/null || fail "metainfo"
     for page in man6/hunt.6 man6/aim.6 man1/pcrun.1; do
       warnings=$(LC_ALL=C.UTF-8 man --warnings -l "$prefix/share/man/$page" 2>&1 >/dev/null)
       [ -z "$warnings" ] || fail "$page: $warnings"
@@ -114,7 +122,8 @@ case "$case" in
     contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
     for f in ./usr/games/hunt ./usr/games/aim ./usr/bin/pcrun ./usr/share/zuvmeko/game/ZUVMEKO.bmp \
       ./usr/share/applications/org.zuvmeko.hunt.desktop ./usr/share/metainfo/org.zuvmeko.hunt.metainfo.xml \
-      ./usr/share/icons/hicolor/256x256/apps/zuvmeko.png ./usr/share/man/man6/hunt.6.gz \
+      ./usr/share/icons/hicolor/256x256/apps/org.zuvmeko.hunt.png \
+      ./usr/share/icons/hicolor/256x256/apps/org.zuvmeko.aim.png ./usr/share/man/man6/hunt.6.gz \
       ./usr/share/man/man1/pcrun.1.gz; do
       grep -qxF "$f" <<<"$contents" || fail "the package holds no $f"
     done

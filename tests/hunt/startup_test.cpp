@@ -148,7 +148,7 @@ TEST(SmallHeap, TheCreditsStopWith203) {
   EXPECT_EQ(credits.exit_code(), 203);
 }
 
-// pcrun runs the game from its folder, as the README shows.
+// pcrun runs the game from its folder, as the README shows, and ends the start second's line.
 TEST(Pcrun, RunsTheGameToItsClosing) {
   const auto dir = ScratchDir();
   const auto script = dir / "menu.txt";
@@ -156,7 +156,7 @@ TEST(Pcrun, RunsTheGameToItsClosing) {
   const pc::testing::ShellOutcome run =
       pc::testing::Shell(std::string("cd " SOURCE_DIR "/game && ") + PCRUN +
                          " hunt --clock 10:20:30.00 --script " + script.string());
-  EXPECT_EQ(run.out, "30");
+  EXPECT_EQ(run.out, "30\n");
   EXPECT_EQ(run.code, 0);
 }
 

@@ -57,7 +57,14 @@ press F12
 settle
 press alt+F4
 ACTIONS
+# The window's settings go where Windows keeps a program's own: %APPDATA%\zuvmeko.
+settings="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/zuvmeko/settings.ini"
+rm -f "$settings"
 drive hunt "$out/hunt"
+[ -f "$settings" ] || {
+  echo "hunt.exe wrote no settings in %APPDATA%\\zuvmeko" >&2
+  exit 1
+}
 for file in hunt-001.png hunt-replay-001.txt; do
   [ -f "$out/hunt/$file" ] || {
     echo "hunt.exe in wine wrote no $file in the folder it was started from" >&2
@@ -79,8 +86,8 @@ cmp "$out/hunt/hunt-001.png" "$out/replay/hunt-001.png" || {
   echo "hunt.exe's PrintScreen and pcrun's replay of its F12 record differ" >&2
   exit 1
 }
-echo "hunt.exe in wine: the window opened and played; its PrintScreen equals pcrun's replay of" \
-  "its F12 record"
+echo "hunt.exe in wine: the window opened and played, its settings in %APPDATA%\\zuvmeko; its" \
+  "PrintScreen equals pcrun's replay of its F12 record"
 
 cat >"$out/aim/actions.sh" <<'ACTIONS'
 sleep 1

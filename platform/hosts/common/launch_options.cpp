@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/os/user_folders.h"
+#include "platform/script/script.h"
 #include "platform/support/escaped_word.h"
 
 namespace pc::host {
@@ -22,17 +24,30 @@ std::string Usage(std::string_view program) {
          "                   directory)\n"
          "  --fullscreen     start full screen\n"
          "  --scale N        the window's size: N times 640x480 (1-8)\n"
+         "  --fit            scale the picture to fill the window at 4:3, sharp to the largest\n"
+         "                   whole multiple and smooth beyond\n"
+         "  --integer        scale the picture by whole numbers only (the default in a window)\n"
          "  --mute           start with the sound off\n"
          "  --volume N       the sound's volume, 0-100 (default 100)\n"
+         "  --pause-unfocused\n"
+         "                   pause while another window has the focus\n"
+         "  --clock HH:MM:SS.CC\n"
+         "                   the time of day at start (default: the host's)\n"
          "  --help           this text\n"
          "  --version        the version\n"
          "\n"
+         "Options other than --dir, --out and --clock are for this run only; the window keeps the\n"
+         "choices made with its keys, and its size, in " +
+         std::string(os::kSettingsFileSaid) +
+         ".\n"
+         "\n"
          "Keys of the window (the program never sees them):\n"
+         "  F7               fit the picture to the window, or scale it by whole numbers\n"
          "  F8 or Pause      pause and go on: the clock and the sound stop\n"
-         "  F9, held         fast forward: the clock runs as fast as it can, without sound\n"
+         "  F9, held         fast forward: the clock runs 20 times as fast, without sound\n"
          "  F10              sound off and on\n"
          "  Alt+Enter        full screen and back\n"
-         "  PrintScreen      save the screen as " +
+         "  PrintScreen, F11 save the screen as " +
          p +
          "-NNN.png\n"
          "  F12              save the input so far as " +
@@ -40,6 +55,8 @@ std::string Usage(std::string_view program) {
          "-replay-NNN.txt, a pcrun script\n"
          "                   that repeats the run and its screenshots\n";
 }
+
+}  // namespace
 
 std::optional<int> WholeNumberIn(std::string_view text, int low, int high) {
   int value = 0;
@@ -49,8 +66,6 @@ std::optional<int> WholeNumberIn(std::string_view text, int low, int high) {
   }
   return value;
 }
-
-}  // namespace
 
 CommandLine ParseCommandLine(std::string_view program, std::span<const std::string> args) {
   CommandLine line;
@@ -67,8 +82,8 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
       value = name.substr(eq + 1);
       name.resize(eq);
     }
-    const bool takes_value =
-        name == "--dir" || name == "--out" || name == "--scale" || name == "--volume";
+    const bool takes_value = name == "--dir" || name == "--out" || name == "--scale" ||
+                             name == "--volume" || name == "--clock";
     if (takes_value && !value) {
       if (i + 1 >= args.size()) return fail("option " + EscapedWord(name) + " needs a value");
       value = args[++i];
@@ -85,10 +100,15 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
       line.message = p + " (ZUVMEKO) " ZUVMEKO_VERSION "\n";
       return line;
     }
+    ChoicesNamed& choices = line.options.choices;
     if (name == "--fullscreen") {
-      line.options.fullscreen = true;
+      choices.fullscreen = true;
     } else if (name == "--mute") {
-      line.options.mute = true;
+      choices.mute = true;
+    } else if (name == "--fit" || name == "--integer") {
+      choices.scaling = name == "--fit" ? Scaling::Fit : Scaling::Whole;
+    } else if (name == "--pause-unfocused") {
+      choices.pause_unfocused = true;
     } else if (name == "--dir" || name == "--out") {
       if (value->empty()) return fail("option " + name + " needs a folder");
       (name == "--dir" ? line.options.dir : line.options.out_dir) = *value;
@@ -96,13 +116,19 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
       const auto scale = WholeNumberIn(*value, 1, 8);
       if (!scale)
         return fail("option --scale takes a number from 1 to 8, not '" + EscapedWord(*value) + "'");
-      line.options.scale = *scale;
+      choices.scale = *scale;
     } else if (name == "--volume") {
       const auto volume = WholeNumberIn(*value, 0, 100);
       if (!volume)
         return fail("option --volume takes a number from 0 to 100, not '" + EscapedWord(*value) +
                     "'");
-      line.options.volume = *volume;
+      choices.volume = *volume;
+    } else if (name == "--clock") {
+      line.options.clock = headless::ParseClock(*value);
+      if (!line.options.clock) {
+        return fail("option --clock takes a time of day as HH:MM:SS.CC, not '" +
+                    EscapedWord(*value) + "'");
+      }
     } else {
       return fail("unknown option '" + EscapedWord(args[i]) + "'");
     }

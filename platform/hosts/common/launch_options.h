@@ -3,19 +3,21 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/hosts/common/window_choices.h"
+#include "platform/machine/types.h"
 
 namespace pc::host {
 
 struct LaunchOptions {
   std::filesystem::path dir;            // the program's current directory; empty: the default
   std::filesystem::path out_dir = ".";  // where screenshots and replay records go
-  bool fullscreen = false;
-  int scale = 0;  // the window's first size as a multiple of 640x480; 0: the largest of 1 or 2
-  bool mute = false;
-  int volume = 100;  // 0..100
+  ChoicesNamed choices;                 // for this run only: never written to the settings
+  std::optional<TimeOfDay> clock;       // the time of day at start; none: the host's
 };
 
 struct CommandLine {
@@ -27,6 +29,9 @@ struct CommandLine {
 
 // Exit code for a bad command line.
 inline constexpr int kUsageExitCode = 2;
+
+// `text` as a whole number from `low` to `high`, or nullopt.
+std::optional<int> WholeNumberIn(std::string_view text, int low, int high);
 
 // `args`: the arguments after the program's name.
 CommandLine ParseCommandLine(std::string_view program, std::span<const std::string> args);

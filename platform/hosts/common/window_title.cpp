@@ -2,8 +2,9 @@
 
 namespace pc::host {
 
-std::string WindowTitle(std::string_view program, HostStates states) {
-  std::string title = "ZUVMEKO \u2013 " + std::string(program);
+std::string WindowTitle(std::string_view program, HostStates states, std::string_view notice) {
+  std::string title = "ZUVMEKO - " + std::string(program);
+  if (!notice.empty()) return title + ": " + std::string(notice);
   std::string notes;
   for (const auto& [on, word] : {std::pair{states.paused, "paused"}, std::pair{states.fast, "fast"},
                                  std::pair{states.muted, "muted"}}) {

@@ -1,5 +1,7 @@
-// A window's title: "ZUVMEKO – hunt", with the host's states while they hold:
-// "ZUVMEKO – hunt (paused, muted)".
+// A window's title: "ZUVMEKO - hunt", with the host's states while they hold,
+// "ZUVMEKO - hunt (paused, muted)", and a notice for a few seconds after a failure,
+// "ZUVMEKO - hunt: the screenshot was not saved (Permission denied)". ASCII alone, so that the
+// title reads the same in every X property and under any locale.
 #pragma once
 
 #include <string>
@@ -11,7 +13,6 @@ struct HostStates {
   bool paused = false, fast = false, muted = false;
 };
 
-// UTF-8.
-std::string WindowTitle(std::string_view program, HostStates states);
+std::string WindowTitle(std::string_view program, HostStates states, std::string_view notice = {});
 
 }  // namespace pc::host

@@ -1,5 +1,6 @@
 #include "platform/hosts/headless/runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/hosts/common/line_end_output.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/hosts/movie/recording.h"
 #include "platform/os/ending_signals.h"
@@ -33,6 +35,9 @@ constexpr int kUsageError = 2;
 constexpr int kOutputError = 125;
 // The session counts the limit in nanoseconds of a 64-bit clock.
 constexpr int64_t kLongestLimitMs = INT64_MAX / 1'000'000;
+// Without --limit a run stops this long after the script's waits, so that a replay record of any
+// length runs to its end.
+constexpr int64_t kLimitPastScriptMs = 600'000;
 
 std::string Usage(const Programs& programs) {
   std::string names;
@@ -53,7 +58,8 @@ std::string Usage(const Programs& programs) {
          "  --heap BYTES       heap capacity (default 409600)\n"
          "  --tones FILE       write the speaker's record: a line \"MS HZ\" a change, MS the\n"
          "                     emulated time in ms, HZ 0 for silence\n"
-         "  --limit MS         stop after MS ms of emulated time, exit code 124 (default 600000)\n"
+         "  --limit MS         stop after MS ms of emulated time, exit code 124 (default: the\n"
+         "                     script's waits and 600000 more)\n"
          "  --movie FILE       write the run as a movie, its kind by FILE's ending: .gif (each\n"
          "                     change of the screen at its time, in steps of 2/100 s),\n"
          "                     .webm (VP9 lossless, Opus sound) or .mp4 (H.264, AAC sound), the\n"
@@ -161,6 +167,7 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
                       std::to_string(kLongestLimitMs) + ": " + EscapedWord(*v));
         }
         options.limit_ms = *ms;
+        request.limit_given = true;
       }
     } else {
       return fail("unknown option " + EscapedWord(a));
@@ -231,7 +238,9 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
   std::optional<RunRequest> request = ParseRunArgs(args, programs, error);
   if (!request) return UsageError(error);
   Options& options = request->options;
-  options.machine.console_out = &std::cout;
+  // A program's last line left open (hunt's start second) is ended, as the window does.
+  host::LineEndOutput console(std::cout);
+  options.machine.console_out = &console;
 
   std::unique_ptr<ScriptReader> script;
   if (!request->script_file.empty() &&
@@ -262,24 +271,42 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
 
   std::optional<TimeOfDay> clock;
   ScriptPlayer::NextCommand next = [] { return std::optional<Command>(); };
+  int64_t waits_ns = 0;  // the script's wait lines read so far
   if (script) {
     clock = script->clock();
-    next = [&script] { return script->Next(); };
+    next = [&script, &waits_ns] {
+      std::optional<Command> command = script->Next();
+      if (command && command->kind == Command::Kind::Wait) {
+        waits_ns += std::min(command->ns, kLongestLimitMs * 1'000'000 - waits_ns);
+      }
+      return command;
+    };
+  }
+  if (!request->limit_given) {
+    options.limit_ms = kLongestLimitMs;
+    options.watch = [&waits_ns, said = false](Machine& m, YieldReason, uint32_t) mutable {
+      const int64_t limit_ms = std::min(kLongestLimitMs, kLimitPastScriptMs + waits_ns / 1'000'000);
+      if (m.clock.Now() / 1'000'000 < limit_ms) return;
+      if (!std::exchange(said, true)) {
+        std::cerr << "pcrun: stopped at the limit of " << limit_ms << " ms of emulated time\n";
+      }
+      EndProgramFromHost(124);
+    };
   }
   Session session(std::move(options), clock, std::move(next));
   int code = 0;
   try {
     code = session.Run(programs.at(request->program));
   } catch (const ScriptError& bad_line) {
-    std::cout.flush();
+    console.EndOpenLine();
     std::cerr << "pcrun: " << bad_line.what() << "\n";
     return kUsageError;
   } catch (const OutputError& failed_shot) {
-    std::cout.flush();
+    console.EndOpenLine();
     std::cerr << "pcrun: " << failed_shot.what() << "\n";
     return kOutputError;
   }
-  std::cout.flush();
+  console.EndOpenLine();
 
   // Each file takes its name only when it is whole.
   const Machine& machine = session.machine();

@@ -26,6 +26,7 @@ struct RunRequest {
   std::string tones_file;
   std::string movie_file;
   std::string wav_file;
+  bool limit_given = false;  // --limit; else the limit follows the script's length
 };
 
 // The options after pcrun's own name (--help and --version are RunnerMain's). Gives nullopt with

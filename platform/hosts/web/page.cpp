@@ -1,10 +1,10 @@
 #include "platform/hosts/web/page.h"
 
-#include <ctime>
 #include <optional>
 #include <ostream>
 #include <streambuf>
 
+#include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/quick_end.h"
 #include "platform/hosts/web/page_host.h"
 #include "platform/hosts/web/web_backend.h"
@@ -12,15 +12,6 @@
 
 namespace pc::web {
 namespace {
-
-TimeOfDay HostTimeOfDay() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return {static_cast<uint16_t>(local.tm_hour), static_cast<uint16_t>(local.tm_min),
-          static_cast<uint16_t>(local.tm_sec), static_cast<uint16_t>(now.tv_nsec / 10'000'000)};
-}
 
 // The console's UTF-8 copy, handed to the page a line at a time.
 class ConsoleLines final : public std::streambuf {
@@ -54,7 +45,7 @@ TimeOfDay StartTime() {
   if (page_option("clock", value, sizeof value) != 0) {
     if (const std::optional<TimeOfDay> clock = headless::ParseClock(value)) return *clock;
   }
-  return HostTimeOfDay();
+  return host::HostTimeOfDay();
 }
 
 }  // namespace

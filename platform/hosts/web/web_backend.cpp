@@ -5,6 +5,7 @@
 
 #include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/mouse_arrow.h"
+#include "platform/hosts/common/pacing.h"
 #include "platform/hosts/web/page_host.h"
 #include "platform/hosts/web/page_keys.h"
 #include "platform/machine/screen_picture.h"
@@ -14,19 +15,17 @@
 namespace pc::web {
 namespace {
 
-// As in the window: the machine may run this far ahead of the host before the page sleeps, and
-// further while it only polls on a screen that does not change; furthest while it waits for a key
-// there, since a key ends the sleep at once.
-constexpr int64_t kSlackNs = 8'000'000;
-constexpr int64_t kQuietSlackNs = 50'000'000;
+using host::kFrameIntervalNs;
+using host::kPumpIntervalNs;
+using host::kSlackNs;
+// As in the window, the machine may run further ahead while it only polls on a screen that does not
+// change (host::kIdleSlackNs); furthest while it waits for a key there, since a key ends the sleep
+// at once.
 constexpr int64_t kKeyWaitSlackNs = 100'000'000;
-// The page's input is taken at most this often while the program runs without sleeping.
-constexpr int64_t kPumpIntervalNs = 4'000'000;
 // An opened replay is parsed for this long at a time, once a turn of the browser's.
 constexpr int64_t kReadSliceNs = 15'000'000;
 // A program that never sleeps (a host too slow for it) still gives the browser a turn this often.
 constexpr int64_t kTurnIntervalNs = 16'000'000;
-constexpr int64_t kFrameIntervalNs = 16'666'667;
 // A program polling the keyboard yields every few tens of microseconds, and each look at the host
 // clock is a call out to JavaScript: the host takes its turn once in this much emulated time. A
 // Delay's yields and the Ticks of work are a millisecond apart, so each of them still does.
@@ -111,7 +110,7 @@ bool WebBackend::TakeTurn(Machine& machine, YieldReason why) {
 int64_t WebBackend::Slack(YieldReason why) const {
   if (!quiet_) return kSlackNs;
   if (why == YieldReason::KeyWait) return kKeyWaitSlackNs;
-  return why == YieldReason::Poll ? kQuietSlackNs : kSlackNs;
+  return why == YieldReason::Poll ? host::kIdleSlackNs : kSlackNs;
 }
 
 // Before a sleep, a screen the program has touched since the last look is looked at now, so that

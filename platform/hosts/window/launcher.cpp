@@ -6,6 +6,7 @@
 
 #include "platform/hosts/common/game_folder.h"
 #include "platform/hosts/common/launch_options.h"
+#include "platform/hosts/common/settings_file.h"
 #include "platform/hosts/window/start_failure.h"
 #include "platform/hosts/window/window.h"
 #include "platform/os/console.h"
@@ -47,14 +48,27 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
                                       "it runs in the current folder (--dir names another)");
     dir = ".";
   }
+  // The settings file's choices, under those of the command line for this run.
+  const std::filesystem::path settings_file = host::SettingsPath();
+  const host::SettingsRead read =
+      settings_file.empty() ? host::SettingsRead{} : host::ReadSettings(settings_file);
+  if (!read.error.empty()) {
+    std::cerr << program_name << ": the settings in " << settings_file.string() << " are not used ("
+              << read.error << "); the file is left as it is\n";
+  }
+  const host::WindowChoices stored = read.choices.Over({});
+  host::SettingsKeeper keeper(settings_file, stored, read.error.empty(), program_name);
   WindowSettings settings;
   settings.program = program_name;
   settings.out_dir = options.out_dir;
-  settings.fullscreen = options.fullscreen;
-  settings.scale = options.scale;
-  settings.mute = options.mute;
-  settings.volume = options.volume;
-  return RunInWindow(settings, dir, program);
+  settings.choices = options.choices.Over(stored);
+  settings.keeper = &keeper;
+  const RunResult result = RunInWindow(settings, dir, program, options.clock);
+  // A window the player resized to a whole multiple opens at that size next time.
+  if (result.resized_scale > 0) {
+    keeper.Keep([&](host::WindowChoices& c) { c.scale = result.resized_scale; });
+  }
+  return result.exit_code;
 }
 
 }  // namespace pc::window

@@ -4,30 +4,28 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <iostream>
 #include <string_view>
 
+#include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/line_end_output.h"
-#include "platform/os/local_time.h"
+#include "platform/hosts/common/quick_end.h"
+#include "platform/hosts/common/window_title.h"
+#include "platform/hosts/window/x11_errors.h"
+#include "platform/os/console.h"
 
 namespace pc::window {
 namespace {
-
-TimeOfDay HostTimeOfDay() {
-  const auto now = std::chrono::system_clock::now();
-  const std::tm local = os::LocalTime(std::chrono::system_clock::to_time_t(now));
-  const auto hundredths =
-      (now.time_since_epoch() % std::chrono::seconds(1)) / std::chrono::milliseconds(10);
-  return {static_cast<uint16_t>(local.tm_hour), static_cast<uint16_t>(local.tm_min),
-          static_cast<uint16_t>(local.tm_sec), static_cast<uint16_t>(hundredths)};
-}
 
 // SDL for the length of one run. Its offscreen and dummy video drivers show nothing: they serve
 // only when the player names them in SDL_VIDEODRIVER, never as a quiet stand-in for a display.
 class SdlSession {
  public:
   explicit SdlSession(const std::string& program) {
+    // The window's class is its desktop entry's name, so that docks match windows to launchers.
+    const std::string app_id = "org.zuvmeko." + program;
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", app_id.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", app_id.c_str(), 0);
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
       no_video_reason_ = std::string("SDL: ") + SDL_GetError();
       return;
@@ -60,41 +58,80 @@ class SdlSession {
   std::string no_video_reason_;
 };
 
+// Words broken into lines of about `width` characters, for a message window that would otherwise
+// be as wide as the whole text.
+std::string Wrapped(const std::string& words, size_t width) {
+  std::string out;
+  size_t line = 0;
+  for (size_t at = 0; at < words.size();) {
+    size_t end = words.find(' ', at);
+    if (end == std::string::npos) end = words.size();
+    if (line > 0 && line + 1 + (end - at) > width) {
+      out += '\n';
+      line = 0;
+    } else if (line > 0) {
+      out += ' ';
+      ++line;
+    }
+    out.append(words, at, end - at);
+    line += end - at;
+    at = end + 1;
+  }
+  return out;
+}
+
+// hunt's quick end in a minute's first second, said on standard error and, for a player who
+// started it from the desktop with no terminal to read, in a message window.
+void SayQuickEnd(const std::string& program, const std::string& words, bool video) {
+  std::cerr << words << "\n";
+  if (!video || os::StartedFromTerminal()) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, host::WindowTitle(program, {}).c_str(),
+                           Wrapped(words, 60).c_str(), nullptr);
+}
+
+void WriteFigures(const LatencyFigures& latency, std::ostream& out) {
+  out << "input to frame: " << latency.count << " inputs, mean "
+      << (latency.count > 0 ? static_cast<double>(latency.total_ns) / latency.count / 1e6 : 0)
+      << " ms, max " << static_cast<double>(latency.max_ns) / 1e6 << " ms, frame interval "
+      << static_cast<double>(latency.frame_interval_ns) / 1e6 << " ms; " << latency.frames
+      << " frames presented, "
+      << (latency.frames > 0 ? static_cast<double>(latency.present_total_ns) / latency.frames / 1e6
+                             : 0)
+      << " ms each\n";
+}
+
 }  // namespace
 
-int RunInWindow(const WindowSettings& settings, const std::filesystem::path& dir,
-                const std::function<void(Machine&)>& program, std::ostream* figures) {
-  SdlSession sdl(settings.program);
+RunResult RunInWindow(const WindowSettings& settings, const std::filesystem::path& dir,
+                      const std::function<void(Machine&)>& program, std::optional<TimeOfDay> clock,
+                      std::ostream* figures) {
   host::LineEndOutput console(std::cout);
+  WatchX11(settings.program, [&console] { console.EndOpenLine(); });
+  SdlSession sdl(settings.program);
   MachineConfig config;
   config.program_name = settings.program;
   config.dir = dir;
-  config.start_time = HostTimeOfDay();
+  config.start_time = clock.value_or(host::HostTimeOfDay());
   // SDL tells of no pointing device as such: where a window can be made, a pointer is there.
   config.mouse_present = sdl.video();
   config.console_out = &console;
-  int code = 0;
+  RunResult result;
   LatencyFigures latency;
+  bool opened = false;
   {
     WindowBackend backend(settings, sdl.video(), sdl.no_video_reason(), config.start_time);
     Machine machine(config, backend);
-    code = machine.Run(program);
+    result.exit_code = machine.Run(program);
+    result.resized_scale = backend.ResizedScale();
     latency = backend.Latency();
+    opened = backend.DisplayOpened();
   }
   console.EndOpenLine();
-  if (figures != nullptr) {
-    *figures << "input to frame: " << latency.count << " inputs, mean "
-             << (latency.count > 0 ? static_cast<double>(latency.total_ns) / latency.count / 1e6
-                                   : 0)
-             << " ms, max " << static_cast<double>(latency.max_ns) / 1e6 << " ms, frame interval "
-             << static_cast<double>(latency.frame_interval_ns) / 1e6 << " ms; " << latency.frames
-             << " frames presented, "
-             << (latency.frames > 0
-                     ? static_cast<double>(latency.present_total_ns) / latency.frames / 1e6
-                     : 0)
-             << " ms each\n";
-  }
-  return code;
+  const std::string quick =
+      host::QuickEndWords(settings.program, config.start_time, opened, result.exit_code);
+  if (!quick.empty()) SayQuickEnd(settings.program, quick, sdl.video());
+  if (figures != nullptr) WriteFigures(latency, *figures);
+  return result;
 }
 
 }  // namespace pc::window

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -11,10 +12,17 @@
 
 namespace pc::window {
 
-// Runs the program in a window with the program's current directory `dir`, and gives its exit
-// code. When `figures` is set, writes the input-to-frame latency there at the end (for the
-// benchmark).
-int RunInWindow(const WindowSettings& settings, const std::filesystem::path& dir,
-                const std::function<void(Machine&)>& program, std::ostream* figures = nullptr);
+struct RunResult {
+  int exit_code = 0;
+  int resized_scale = 0;  // the whole multiple the player resized the window to; 0: none
+};
+
+// Runs the program in a window with the program's current directory `dir` from the time of day
+// `clock` (none: the host's), and gives its exit code. When `figures` is set, writes the
+// input-to-frame latency there at the end (for the benchmark).
+RunResult RunInWindow(const WindowSettings& settings, const std::filesystem::path& dir,
+                      const std::function<void(Machine&)>& program,
+                      std::optional<TimeOfDay> clock = std::nullopt,
+                      std::ostream* figures = nullptr);
 
 }  // namespace pc::window

@@ -1,27 +1,31 @@
 // The window's backend: SDL2 video, keyboard, mouse and sound, paced in real time. Everything
 // happens inside Yield, the one place where the program waits or polls: events are pumped, input is
 // handed to the machine, a frame is presented when one is due, and the host sleeps off the
-// emulated clock's lead. The host's own keys (pause, fast forward, mute, full screen, screenshot,
-// replay record) are handled here and never reach the program.
+// emulated clock's lead. The host's own keys (scaling, pause, fast forward, mute, full screen,
+// screenshot, replay record) are handled here and never reach the program. Its parts: the window
+// and renderer (display_window), the picture (presenter), input (window_input), the files it
+// writes (output_files) and the sound (speaker_audio).
 #pragma once
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/hosts/common/click_latch.h"
 #include "platform/hosts/common/pacer.h"
-#include "platform/hosts/common/picture_layout.h"
+#include "platform/hosts/common/screen_watch.h"
+#include "platform/hosts/common/settings_file.h"
+#include "platform/hosts/common/window_choices.h"
 #include "platform/hosts/common/window_title.h"
+#include "platform/hosts/window/display_window.h"
+#include "platform/hosts/window/presenter.h"
 #include "platform/hosts/window/speaker_audio.h"
+#include "platform/hosts/window/window_input.h"
 #include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/types.h"
-#include "platform/parts/console.h"
 #include "platform/script/replay_recorder.h"
 
 namespace pc::window {
@@ -40,10 +44,9 @@ struct LatencyFigures {
 struct WindowSettings {
   std::string program = "pc";           // names the window, its messages and its files
   std::filesystem::path out_dir = ".";  // where screenshots and replay records go
-  bool fullscreen = false;
-  int scale = 0;  // the window's first size in multiples of 640x480; 0: 2 where it fits, else 1
-  bool mute = false;
-  int volume = 100;
+  host::WindowChoices choices;
+  // Keeps the choices the player makes with the window's keys; none: they are not kept.
+  host::SettingsKeeper* keeper = nullptr;
 };
 
 class WindowBackend final : public Backend {
@@ -51,42 +54,35 @@ class WindowBackend final : public Backend {
   // `video`: whether SDL's video is up, so that a window can be made; `no_video_reason` says why
   // not, for the line written when the program asks for its display.
   WindowBackend(WindowSettings settings, bool video, std::string no_video_reason, TimeOfDay start);
-  ~WindowBackend() override;
-  WindowBackend(const WindowBackend&) = delete;
-  WindowBackend& operator=(const WindowBackend&) = delete;
 
   void Yield(Machine& machine, YieldReason why, uint32_t ms) override;
   bool OpenDisplay(Machine& machine) override;
   void ToneChanged(int64_t at_ns, uint16_t hz) override;
 
   const LatencyFigures& Latency() const { return latency_; }
+  bool DisplayOpened() const { return display_ != nullptr; }
+  // The window's size as a whole multiple of the screen's, when the player resized it to one;
+  // else 0.
+  int ResizedScale() const;
 
  private:
-  struct Queued {
-    InputEvent event;
-    int64_t host_ns = 0;  // when SDL handed it over
-  };
-
   void Pump(Machine& machine);
   void Handle(Machine& machine, const SDL_Event& event);
-  void HandleKey(Machine& machine, const SDL_KeyboardEvent& key);
-  void HandleMotion(int wx, int wy);
-  void Queue(const InputEvent& event);
-  void PostQueued(Machine& machine);
-  void FollowDriver(Machine& machine);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void HandleHostKey(Machine& machine, HostKey key);
   void EndIfClosed() const;
   void HoldWhilePaused(Machine& machine);
   void SleepOffLead(Machine& machine, bool wake_on_input);
   void WaitForEvent(Machine& machine, int64_t ns);
   int64_t ReadHostClock(int64_t emulated);
   bool PresentIfDue(Machine& machine, int64_t now);
-  bool PictureChanged(const Machine& machine);
-  void Present(const Machine& machine);
-  void ToggleFullscreen();
+  bool Unshown(const Machine& machine);
+  host::Scaling Scaling() const;
   void SetStates(host::HostStates states);
+  void ShowTitle();
+  void Notify(const std::string& notice);
   void WriteScreenshot(const Machine& machine);
   void WriteReplay();
-  host::Rect WindowPicture() const;
 
   WindowSettings settings_;
   bool video_;
@@ -94,17 +90,12 @@ class WindowBackend final : public Backend {
   host::Pacer pacer_;
   SpeakerAudio audio_;
   host::ReplayRecorder recorder_;
+  std::unique_ptr<DisplayWindow> display_;
+  Presenter presenter_;
+  host::ScreenWatch watch_;
+  WindowInput input_;
 
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int texture_w_ = 0, texture_h_ = 0;
-  bool texture_smooth_ = false;
-  bool covering_ = false;       // laid over the display by hand, with no window manager to do it
-  SDL_Rect windowed_{};         // the window's place before that
-  std::vector<uint32_t> argb_;  // the picture as last presented, the arrow drawn in
-
-  int64_t frame_interval_ns_ = 16'666'667;
+  int64_t frame_interval_ns_;
   int64_t next_frame_ns_ = 0;
   int64_t next_pump_ns_ = 0;
   int64_t read_host_ns_ = 0;                  // the host clock as last read at a yield
@@ -113,30 +104,15 @@ class WindowBackend final : public Backend {
   bool closing_ = false;  // the window was closed: the program ends at the next yield
 
   host::HostStates states_;
-  bool rebase_ = false;        // the pacer starts afresh at the next yield (after pause or fast)
-  int64_t delay_end_ns_ = -1;  // emulated end of the Delay under way
+  bool paused_by_focus_ = false;  // the pause came with the focus's loss, and goes with its return
+  bool rebase_ = false;           // the pacer starts afresh at the next yield (pause, fast forward)
+  int64_t delay_end_ns_ = -1;     // emulated end of the Delay under way
   bool drawn_since_sleep_ = true;  // the picture changed since the host last slept
+  std::string notice_;             // a failure said in the title bar for a few seconds
+  int64_t notice_until_ns_ = 0;
 
-  // What the last presented frame was made from, to skip frames that would show nothing new and
-  // to convert and upload only the rows that changed.
-  std::array<uint8_t, kScreenWidth * kScreenHeight> seen_pixels_{};
-  uint32_t seen_openings_ = 0;  // the video memory's count of openings for writing, when taken
-  std::array<Rgb6, 16> seen_colours_{};
-  std::array<Console::Cell, Console::kColumns * Console::kRows> seen_text_{};
-  bool seen_graphics_ = false;
-  int seen_cursor_column_ = -1, seen_cursor_row_ = -1;
-  bool seen_arrow_ = false;
-  int seen_arrow_x_ = -1, seen_arrow_y_ = -1;
-  int dirty_first_ = kScreenHeight, dirty_last_ = -1;  // rows to convert at the next present
-  bool dirty_all_ = true;
-
-  bool begun_ = false;  // the first yield has been seen
-  std::vector<Queued> queue_;
+  bool begun_ = false;         // the first yield has been seen
   int64_t last_post_ns_ = -1;  // emulated time of the last yield that took input
-  int queued_x_ = 320, queued_y_ = 240;
-  uint32_t seen_placements_ = 0;  // the driver's count of positions set by the program
-  host::ClickLatch clicks_;
-  bool drop_text_ = false;  // the text event of an Alt+letter press is not a character
 
   int64_t unshown_since_ns_ = -1;  // host time of the oldest input taken but not yet presented
   LatencyFigures latency_;

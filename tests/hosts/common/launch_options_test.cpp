@@ -22,29 +22,41 @@ CommandLine Parse(std::vector<std::string> args) {
 }
 
 TEST(LaunchOptions, EveryOptionInBothSpellings) {
-  const CommandLine line = Parse(
-      {"--dir", "/tmp", "--out=/var", "--fullscreen", "--scale", "3", "--mute", "--volume=40"});
+  const CommandLine line =
+      Parse({"--dir", "/tmp", "--out=/var", "--fullscreen", "--scale", "3", "--mute", "--volume=40",
+             "--fit", "--pause-unfocused", "--clock", "10:20:00.50"});
   ASSERT_EQ(line.action, Action::Run) << line.message;
   EXPECT_EQ(line.options.dir, "/tmp");
   EXPECT_EQ(line.options.out_dir, "/var");
-  EXPECT_TRUE(line.options.fullscreen);
-  EXPECT_EQ(line.options.scale, 3);
-  EXPECT_TRUE(line.options.mute);
-  EXPECT_EQ(line.options.volume, 40);
+  const ChoicesNamed& c = line.options.choices;
+  EXPECT_EQ(c.fullscreen, true);
+  EXPECT_EQ(c.scale, 3);
+  EXPECT_EQ(c.mute, true);
+  EXPECT_EQ(c.volume, 40);
+  EXPECT_EQ(c.scaling, Scaling::Fit);
+  EXPECT_EQ(c.pause_unfocused, true);
+  EXPECT_EQ(line.options.clock, (TimeOfDay{10, 20, 0, 50}));
+  EXPECT_EQ(Parse({"--fit", "--integer"}).options.choices.scaling, Scaling::Whole);  // the last
 
+  // Nothing given: every choice is left to the settings.
   const CommandLine plain = Parse({});
   EXPECT_EQ(plain.action, Action::Run);
   EXPECT_TRUE(plain.options.dir.empty());
   EXPECT_EQ(plain.options.out_dir, ".");
-  EXPECT_EQ(plain.options.scale, 0);
-  EXPECT_EQ(plain.options.volume, 100);
+  EXPECT_FALSE(plain.options.choices.scale || plain.options.choices.scaling ||
+               plain.options.choices.volume || plain.options.choices.mute ||
+               plain.options.choices.fullscreen || plain.options.choices.pause_unfocused ||
+               plain.options.clock);
 }
 
 TEST(LaunchOptions, HelpNamesTheOptionsAndTheHostKeys) {
   const CommandLine line = Parse({"--mute", "--help"});
   ASSERT_EQ(line.action, Action::Help);
-  for (const char* word : {"--dir", "--out", "--fullscreen", "--scale", "--mute", "--volume",
-                           "--version", "F8", "F9", "F10", "PrintScreen", "F12", "Alt+Enter"}) {
+  for (const char* word :
+       {"--dir",    "--out",        "--fullscreen", "--scale",   "--mute",
+        "--volume", "--version",    "--fit",        "--integer", "--pause-unfocused",
+        "--clock",  "settings.ini", "F7",           "F8",        "F9",
+        "F10",      "PrintScreen",  "F11",          "F12",       "Alt+Enter"}) {
     EXPECT_NE(line.message.find(word), std::string::npos) << word;
   }
   EXPECT_EQ(Parse({"--version"}).action, Action::Version);
@@ -65,6 +77,8 @@ TEST(LaunchOptions, ABadCommandLineGetsOneLineNamingIt) {
       {{"--dir"}, "--dir needs a value"},
       {{"--mute=1"}, "--mute takes no value"},
       {{"--out="}, "--out needs a folder"},
+      {{"--clock", "25:00:00.00"}, "'25:00:00.00'"},
+      {{"--fit=yes"}, "--fit takes no value"},
       // Words from outside are shown escaped and cut short.
       {{"--bogus\x1b[2J\n"}, "'--bogus\\x1B[2J\\x0A'"},
       {{std::string(100'000, 'x')}, "'" + std::string(80, 'x') + "...'"},
@@ -78,12 +92,14 @@ TEST(LaunchOptions, ABadCommandLineGetsOneLineNamingIt) {
   }
 }
 
-TEST(WindowTitle, NamesTheProgramAndTheStatesThatHold) {
-  EXPECT_EQ(WindowTitle("hunt", {}), "ZUVMEKO \u2013 hunt");
+TEST(WindowTitle, NamesTheProgramAndTheStatesThatHoldOrANotice) {
+  EXPECT_EQ(WindowTitle("hunt", {}), "ZUVMEKO - hunt");
   EXPECT_EQ(WindowTitle("aim", {.paused = true, .fast = false, .muted = true}),
-            "ZUVMEKO \u2013 aim (paused, muted)");
+            "ZUVMEKO - aim (paused, muted)");
   EXPECT_EQ(WindowTitle("aim", {.paused = false, .fast = true, .muted = false}),
-            "ZUVMEKO \u2013 aim (fast)");
+            "ZUVMEKO - aim (fast)");
+  EXPECT_EQ(WindowTitle("aim", {.paused = true, .fast = false, .muted = false}, "no screenshot"),
+            "ZUVMEKO - aim: no screenshot");
 }
 
 // Installed, the binary finds the pictures where the host's layout puts them (<prefix>/bin/hunt:

@@ -23,5 +23,16 @@ TEST(Pacer, FarBehindReanchorsInsteadOfRushing) {
   EXPECT_EQ(pacer.HostTimeOf(20 * kMs), 510 * kMs);
 }
 
+// Fast forward: emulated time runs a whole multiple of the host's, and back at its own speed after.
+TEST(Pacer, RunsAtAMultipleOfTheHostsSpeedAfterARebase) {
+  Pacer pacer(0);
+  pacer.Rebase(100 * kMs, 1000 * kMs, 20);
+  EXPECT_EQ(pacer.Lead(300 * kMs, 1000 * kMs), 10 * kMs);  // 200 ms ahead is 10 ms of the host's
+  EXPECT_EQ(pacer.Lead(300 * kMs, 1010 * kMs), 0);
+  EXPECT_EQ(pacer.HostTimeOf(2100 * kMs), 1100 * kMs);
+  pacer.Rebase(2100 * kMs, 1100 * kMs);
+  EXPECT_EQ(pacer.Lead(2105 * kMs, 1100 * kMs), 5 * kMs);
+}
+
 }  // namespace
 }  // namespace pc::host

@@ -183,6 +183,16 @@ TEST_F(PcrunTest, OptionsReachTheMachine) {
   EXPECT_EQ(no_mouse.err, "pcrun: stopped at the limit of 2000 ms of emulated time\n");
 }
 
+// Without --limit the run goes on 10 minutes past the script's own waits, however long they are.
+TEST_F(PcrunTest, TheDefaultLimitFollowsTheScriptsWaits) {
+  Write("long.script", "wait 650000\nkey a\nwait 0.5\n");
+  const Outcome run = Run(PCRUN_PROBE, "probe --script long.script");
+  EXPECT_EQ(run.code, 124);
+  EXPECT_EQ(run.err, "pcrun: stopped at the limit of 1250000 ms of emulated time\n");
+  EXPECT_EQ(Run(PCRUN_PROBE, "probe").err,
+            "pcrun: stopped at the limit of 600000 ms of emulated time\n");
+}
+
 struct RefusedCase {
   const char* args;
   const char* error;  // the start of the message on standard error

@@ -55,7 +55,7 @@ xdotool keyup F9
 
 class HuntWindow : public DrivenWindowSuite<HuntWindow> {
  protected:
-  static void SetUpTestSuite() { Drive(HUNT_PROGRAM, "hunt", kActions); }
+  static void SetUpTestSuite() { Drive(HUNT_PROGRAM, "hunt", kActions, "--clock 12:00:30.00"); }
 
   // Runs pcrun on hunt with the game's pictures and a script, in `dir`; gives its exit status. The
   // limit is far: held in the menu, fast forward runs hours of its Delays in a second.
@@ -83,7 +83,7 @@ class HuntWindow : public DrivenWindowSuite<HuntWindow> {
 };
 
 TEST_F(HuntWindow, FastForwardPassesTheTitleInASecond) {
-  EXPECT_EQ(ReadFile(out_ / "fast-name.txt"), "ZUVMEKO \u2013 hunt (fast)\n");
+  EXPECT_EQ(ReadFile(out_ / "fast-name.txt"), "ZUVMEKO - hunt (fast)\n");
   const fs::path dir = out_ / "menu";
   fs::create_directories(dir);
   Pcrun(dir, "until delay 500\nshot menu.png\nclose\n");
@@ -96,7 +96,7 @@ TEST_F(HuntWindow, FastForwardPassesTheTitleInASecond) {
 }
 
 TEST_F(HuntWindow, PauseHoldsThePictureAndTheClock) {
-  EXPECT_EQ(ReadFile(out_ / "paused-name.txt"), "ZUVMEKO \u2013 hunt (paused)\n");
+  EXPECT_EQ(ReadFile(out_ / "paused-name.txt"), "ZUVMEKO - hunt (paused)\n");
   const RgbPicture first = ReadPicture(out_ / "paused-1.png");
   ASSERT_GT(first.width, 0);
   // The menu's ellipse changes every half second while the clock runs.

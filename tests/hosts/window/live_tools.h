@@ -29,7 +29,8 @@ inline bool HaveTool(const std::string& name) {
 // The tools missing for the tests that drive a window under Xvfb, or empty.
 inline std::string MissingXvfbTools() {
   std::string missing;
-  for (const char* tool : {"xvfb-run", "Xvfb", "xdotool", "import", "convert", "identify"}) {
+  for (const char* tool :
+       {"xvfb-run", "Xvfb", "xdotool", "xprop", "xwininfo", "import", "convert", "identify"}) {
     if (!HaveTool(tool)) missing += std::string(missing.empty() ? "" : ", ") + tool;
   }
   return missing;
@@ -43,14 +44,20 @@ inline int FreeServerNumber() {
 
 // Runs a program in a window on a fresh Xvfb display and plays the actions on it (see
 // drive_window.sh); the driver's own output goes to driver.log in `out`.
+// With `window_manager`, Debian's openbox manages the display, as on a desktop.
 inline int DriveWindow(const std::string& program, const std::string& title,
                        const std::filesystem::path& out, const std::string& actions,
-                       const std::string& arguments = "") {
+                       const std::string& arguments = "", bool window_manager = false) {
   WriteFile(out / "actions.sh", actions);
+  const std::string drive = WINDOW_TEST_DIR "/drive_window.sh '" + program + "' '" + title + "' '" +
+                            out.string() + "' actions.sh " + arguments;
+  const std::string run =
+      window_manager
+          ? "sh -c 'openbox --sm-disable >openbox.log 2>&1 & sleep 1; exec \"$0\" \"$@\"' " + drive
+          : drive;
   return Shell("cd '" + out.string() + "' && SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -n " +
-               std::to_string(FreeServerNumber()) + " -s '-screen 0 1600x1200x24' " +
-               WINDOW_TEST_DIR "/drive_window.sh '" + program + "' '" + title + "' '" +
-               out.string() + "' actions.sh " + arguments + " >driver.log 2>&1")
+               std::to_string(FreeServerNumber()) + " -s '-screen 0 1600x1200x24' " + run +
+               " >driver.log 2>&1")
       .code;
 }
 
@@ -97,16 +104,20 @@ class DrivenWindowSuite : public testing::Test {
   // For SetUpTestSuite: drives the program in a window once, when the tools are here; gives
   // whether it was driven.
   static bool Drive(const std::string& program, const std::string& title,
-                    const std::string& actions, const std::string& arguments = "") {
+                    const std::string& actions, const std::string& arguments = "",
+                    bool window_manager = false) {
     missing_ = MissingXvfbTools();
+    if (window_manager && !HaveTool("openbox")) missing_ += " openbox";
     if (!missing_.empty()) return false;
     out_ = ScratchDir();
-    driver_status_ = DriveWindow(program, title, out_, actions, arguments);
+    driver_status_ = DriveWindow(program, title, out_, actions, arguments, window_manager);
     return true;
   }
 
   void SetUp() override {
-    if (!missing_.empty()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing_;
+    if (!missing_.empty()) {
+      GTEST_SKIP() << "Xvfb, xdotool, ImageMagick or openbox missing: " << missing_;
+    }
     ASSERT_EQ(driver_status_, 0) << ReadFile(out_ / "driver.log");
     ASSERT_EQ(ReadFile(out_ / "exit.txt"), "0\n") << ReadFile(out_ / "stderr.txt");
   }

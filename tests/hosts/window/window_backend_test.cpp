@@ -67,19 +67,21 @@ TEST_F(WindowBackendTest, KeysTypedDuringADelayAreBufferedAsPcCodes) {
   EXPECT_EQ(codes, (std::vector<uint8_t>{0, 72, 0x82, 0, 32, 27}));
 }
 
-// F8 (or Pause) pauses and goes on, F9 held runs unpaced, F10 mutes: none reaches the program.
+// F7 to F12 and Pause are the window's: none reaches the program.
 TEST_F(WindowBackendTest, HostKeysAreNotPassedOn) {
   for (SDL_Keycode sym : {SDLK_F8, SDLK_F8, SDLK_PAUSE, SDLK_PAUSE, SDLK_F9, SDLK_F10})
     PushKey(sym);
   PushKey(SDLK_F9, KMOD_NONE, SDL_KEYUP);
-  PushKey(SDLK_F7);
+  PushKey(SDLK_F7);   // fit or whole multiples
+  PushKey(SDLK_F11);  // a screenshot: none is written without a window
+  PushKey(SDLK_F6);
   std::vector<uint8_t> codes;
   Run([&](Machine& m) {
     Program p(m);
     p.Delay(20);
     while (p.KeyPressed()) codes.push_back(p.ReadKey());
   });
-  EXPECT_EQ(codes, (std::vector<uint8_t>{0, 65}));  // F7 only
+  EXPECT_EQ(codes, (std::vector<uint8_t>{0, 64}));  // F6 only
 }
 
 TEST_F(WindowBackendTest, PauseStopsTheEmulatedClockUntilPressedAgain) {
@@ -99,11 +101,43 @@ TEST_F(WindowBackendTest, PauseStopsTheEmulatedClockUntilPressedAgain) {
   EXPECT_LT(emulated, 110'000'000);
 }
 
-TEST_F(WindowBackendTest, FastForwardWhileHeldRunsUnpaced) {
+// Held, F9 runs the clock 20 times as fast: a 5 s Delay takes a quarter of a second.
+TEST_F(WindowBackendTest, FastForwardWhileHeldRunsAtAMultiple) {
   PushKey(SDLK_F9);
   const auto start = std::chrono::steady_clock::now();
   Run([](Machine& m) { Program(m).Delay(5000); });
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, std::chrono::milliseconds(230));
+  EXPECT_LT(took, std::chrono::seconds(1));
+}
+
+// With the choice made, losing the focus pauses as F8 does, and its return goes on.
+TEST_F(WindowBackendTest, LosingTheFocusPausesWhenChosen) {
+  const auto push_focus = [](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+  };
+  push_focus(SDL_WINDOWEVENT_FOCUS_LOST);
+  std::thread back([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    push_focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+  });
+  WindowSettings settings;
+  settings.program = "test";
+  settings.choices.pause_unfocused = true;
+  WindowBackend backend(settings, false, "none in the test", {12, 0, 0, 0});
+  Machine machine(MachineConfig{}, backend);
+  const auto start = std::chrono::steady_clock::now();
+  int64_t emulated = 0;
+  machine.Run([&](Machine& m) {
+    Program(m).Delay(100);
+    emulated = m.clock.Now();
+  });
+  back.join();
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(550));
+  EXPECT_LT(emulated, 110'000'000);
 }
 
 TEST_F(WindowBackendTest, ClosingEndsTheProgramFromAWaitWithZero) {

@@ -65,6 +65,12 @@ TEST(WindowRun, TheProgramsTellTheirOptionsAndRefuseABadOne) {
       EXPECT_EQ(ReadFile(out / "stdout.txt"), "");
     }
   }
+  // ./play and ./play web answer --help at once, before anything is installed or built.
+  for (const char* play : {SOURCE_DIR "/play --help", SOURCE_DIR "/play web --help"}) {
+    const auto help = Shell(std::string("timeout 10 ") + play);
+    EXPECT_EQ(help.code, 0) << play;
+    EXPECT_TRUE(help.out.starts_with("Usage: ./play")) << help.out;
+  }
   const auto version = Shell(PCRUN " --version");
   EXPECT_EQ(version.code, 0);
   EXPECT_NE(version.out.find("pcrun (ZUVMEKO) "), std::string::npos) << version.out;

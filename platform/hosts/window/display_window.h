@@ -1,0 +1,58 @@
+// The window on the desktop and its renderer: made when the program opens its display, with the
+// program's title, icon and window class; its size, full screen, and where the picture stands in
+// it. Full screen is the window manager's to give; without one (a bare X server) the window is
+// made borderless and laid over the whole display by hand.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/hosts/common/picture_layout.h"
+#include "platform/hosts/window/sdl_handles.h"
+
+namespace pc::window {
+
+class DisplayWindow {
+ public:
+  // Makes the window `scale` times the screen's size (0: twice where that fits, else once; a scale
+  // larger than the display's free area is reduced to the largest that fits, with a line on
+  // standard error). Null when no window can be made; `error` says why.
+  static std::unique_ptr<DisplayWindow> Open(const std::string& program, const std::string& title,
+                                             int scale, std::string* error);
+
+  SDL_Window* sdl() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+
+  void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }
+  void ToggleFullscreen();
+  bool Fullscreen() const;
+  // The scaling when none is chosen: whole multiples in a window, and in full screen fit where a
+  // whole multiple covers too little of the display.
+  host::Scaling DefaultScaling() const;
+  // The window's size as a whole multiple of the screen's, when it is one; else 0.
+  int WholeScale() const;
+  // The multiple it opened at.
+  int FirstScale() const { return first_scale_; }
+
+  // Where the picture stands in the window's own points.
+  host::Rect Picture(host::Scaling scaling) const;
+  // The host pointer to a screen point, while it is over the window.
+  void PointAt(host::Scaling scaling, int sx, int sy);
+  // The display's frame interval.
+  int64_t FrameIntervalNs() const { return frame_interval_ns_; }
+
+ private:
+  DisplayWindow(WindowHandle window, RendererHandle renderer, int first_scale);
+
+  WindowHandle window_;
+  RendererHandle renderer_;
+  int first_scale_;
+  int64_t frame_interval_ns_;
+  bool covering_ = false;  // laid over the display by hand, with no window manager to do it
+  SDL_Rect windowed_{};    // the window's place before that
+};
+
+}  // namespace pc::window
