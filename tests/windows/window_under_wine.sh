@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # hunt.exe from the unpacked zip, in wine's window under Xvfb, as a player on Windows meets it: the
-# title, a click on NEW GAME, PrintScreen and F12 into the folder it was started from, and Alt+F4,
-# which Windows takes as the close button. Then this machine's pcrun replays the F12 record, and
-# the record's shot must be the PrintScreen picture to the byte. Then a practice of one key in
-# aim.exe, whose tally reaches its standard output. Last, hunt.exe started as Explorer starts it,
-# with no console, and a bad option: the failure shows in a message box.
+# title, a click on NEW GAME, PrintScreen and F12 into the folder it was started from, the sound off
+# and on again (kept in the settings file under %APPDATA%), and Alt+F4, which Windows takes as the
+# close button. Then this machine's pcrun replays the F12 record, and the record's shot must be the
+# PrintScreen picture to the byte. Then a practice of one key in aim.exe, whose tally reaches its
+# standard output. Last, hunt.exe started as Explorer starts it, with no console, and a bad option:
+# the failure shows in a message box.
 # Usage: window_under_wine.sh UNPACKED_FOLDER PCRUN OUT_DIR
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -54,6 +55,10 @@ sleep 2
 press Print
 settle
 press F12
+settle
+press F10
+settle
+press F10
 settle
 press alt+F4
 ACTIONS
