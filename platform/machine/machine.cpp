@@ -80,8 +80,22 @@ void Machine::Spend(int64_t ns) {
   if (clock.Now() - last_tick_ns_ >= kTickNs) Yield(YieldReason::Tick);
 }
 
+// The poll's pass over the backend, when no tick falls due, the backend wants no turn and no input
+// waits, is done here without a call, so that the common case needs no frame.
 void Machine::SpendThenYield(int64_t ns, YieldReason why, uint32_t ms) {
-  Spend(ns);
+  clock.Advance(ns);
+  const int64_t now = clock.Now();
+  if (now - last_tick_ns_ >= kTickNs || now >= backend_.next_turns().At(why) || !pending_.empty())
+      [[unlikely]] {
+    TickThenYield(why, ms);
+    return;
+  }
+  last_tick_ns_ = now;
+  ++yields_;
+}
+
+void Machine::TickThenYield(YieldReason why, uint32_t ms) {
+  if (clock.Now() - last_tick_ns_ >= kTickNs) Yield(YieldReason::Tick);
   Yield(why, ms);
 }
 

@@ -113,6 +113,8 @@ class Machine {
 
  private:
   void Deliver();
+  // SpendThenYield's yields when one is more than a pass: apart, so that the pass needs no frame.
+  [[gnu::noinline]] void TickThenYield(YieldReason why, uint32_t ms);
 
   std::deque<InputEvent> pending_;
   int64_t last_tick_ns_ = 0;
