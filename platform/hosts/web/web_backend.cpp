@@ -63,22 +63,43 @@ void WebBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
     begun_ = true;
     recorder_.Begin(machine.clock.Now());
   }
-  if (why != YieldReason::Delaying) ran_ = true;
+  // Yields the machine passed over were the program at work.
+  if (why != YieldReason::Delaying || machine.Yields() != seen_yields_ + 1) ran_ = true;
+  seen_yields_ = machine.Yields();
   if (why == YieldReason::DelayBegins)
     delay_end_ns_ = machine.clock.Now() + int64_t{ms} * 1'000'000;
   if (machine.clock.Now() - looked_ns_ >= kLookIntervalNs) {
     looked_ns_ = machine.clock.Now();
-    if (!TakeTurn(machine, why)) return;
+    if (!TakeTurn(machine, why)) {
+      next_turns_.SetAll(0);
+      return;
+    }
   }
   if (player_) {
     if (player_->Play(machine, why, ms)) EndProgramFromHost(0);
     if (player_->Done()) EndReplay();
     queue_.clear();  // the player's own input waits until the replay has ended
+    WantNextTurn();
     return;
   }
   // Input goes in at yields where the machine takes it, never twice on one emulated moment, so a
   // replay that posts it at the first yield at or after that moment hands it over at the same one.
   if (why != YieldReason::Tick && machine.clock.Now() > last_post_ns_) PostQueued(machine);
+  WantNextTurn();
+}
+
+// The next yields the backend must see: its next look at the host, every Delay's beginning (its end
+// is kept), every wait and poll while input waits to be handed over or the click latch holds a
+// change, and those an opened replay's player wants. The machine passes over the rest at the cost
+// of a comparison, so a program polling every few microseconds costs the page little.
+void WebBackend::WantNextTurn() {
+  next_turns_.SetAll(looked_ns_ + kLookIntervalNs);
+  next_turns_.Set(YieldReason::DelayBegins, 0);
+  if (player_) next_turns_.NoLaterThan(player_->Next());
+  if (!queue_.empty() || buttons_changed_ || buttons_ != clicks_.Delivered()) {
+    next_turns_.NoLaterThan(0, {YieldReason::DelayBegins, YieldReason::Delaying,
+                                YieldReason::KeyWait, YieldReason::Poll});
+  }
 }
 
 // The host's side of a yield: the page's input, a frame when one is due, and a sleep while the
