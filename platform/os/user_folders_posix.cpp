@@ -16,7 +16,7 @@ std::filesystem::path InstalledGameFolder(const std::filesystem::path& executabl
 }
 
 std::filesystem::path SettingsFolder() {
-  // Relative values are to be ignored, as the base directory specification says.
+  // A relative XDG_CONFIG_HOME is ignored, as desktops do: it would move with the working folder.
   const char* config = std::getenv("XDG_CONFIG_HOME");
   if (config != nullptr && std::filesystem::path(config).is_absolute()) {
     return std::filesystem::path(config) / "zuvmeko";

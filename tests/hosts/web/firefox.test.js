@@ -5,7 +5,7 @@ const assert = require('node:assert');
 const childProcess = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const puppeteer = require('puppeteer-core');
 const support = require('./support');
 
@@ -17,28 +17,20 @@ function firefoxPath() {
   return found.stdout.trim().split('\n')[0];
 }
 
-let server, browser;
-before(async () => {
-  server = await support.serveSite();
-  browser = await puppeteer.launch({
-    browser: 'firefox', protocol: 'webDriverBiDi', executablePath: firefoxPath(), headless: true,
-    // Sound without a gesture, as Chromium's tests have it; nothing reaching for the network.
-    extraPrefsFirefox: { 'media.autoplay.default': 0, 'app.update.enabled': false,
-      'network.captive-portal-service.enabled': false },
-  });
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const run = support.siteAndBrowser(() => puppeteer.launch({
+  browser: 'firefox', protocol: 'webDriverBiDi', executablePath: firefoxPath(), headless: true,
+  // Sound without a gesture, as Chromium's tests have it; nothing reaching for the network.
+  extraPrefsFirefox: { 'media.autoplay.default': 0, 'app.update.enabled': false,
+    'network.captive-portal-service.enabled': false },
+}));
 
 async function openProgram(program, query = '') {
-  const page = await browser.newPage();
+  const page = await run.browser.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   page.waitForTimeout = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
   await page.setViewport({ width: 1000, height: 800 });
-  await page.goto(`${server.url}${program}.html${query}`);
+  await page.goto(`${run.server.url}${program}.html${query}`);
   await page.waitForSelector('#cover:not([disabled])');
   await page.click('#cover');
   await page.waitForFunction(() => document.body.dataset.firstFrame && window.Module.host);

@@ -8,28 +8,20 @@ const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const support = require('./support');
 
-let server, browser;
-before(async () => {
-  server = await support.serveSite();
-  browser = await support.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const run = support.siteAndBrowser();
 
 test('each page loads every file it names, with no console error, under a policy that holds, and ' +
      'the manifest is valid', async () => {
   for (const name of ['index', 'hunt', 'aim']) {
-    const page = await browser.newPage();
+    const page = await run.browser.newPage();
     const errors = [], missing = [], violations = [];
     page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     page.on('pageerror', (e) => errors.push(e.message));
     page.on('response', (r) => { if (r.status() >= 400) missing.push(r.url()); });
-    await page.goto(`${server.url}${name}.html`);
+    await page.goto(`${run.server.url}${name}.html`);
     if (name !== 'index') await page.click('#cover:not([disabled])');
     await page.evaluate(() => navigator.serviceWorker.ready);
     assert.deepStrictEqual([errors, missing], [[], []], name);
@@ -59,12 +51,12 @@ test('each page loads every file it names, with no console error, under a policy
 });
 
 test('the second load plays with the network off', async () => {
-  const context = await browser.newContext();
-  const first = await support.openProgram(browser, server, 'aim', { context });
+  const context = await run.browser.newContext();
+  const first = await support.openProgram(run.browser, run.server, 'aim', { context });
   await first.evaluate(() => navigator.serviceWorker.ready);
   await first.close();
   await context.setOffline(true);
-  const page = await support.openProgram(browser, server, 'aim', { context });
+  const page = await support.openProgram(run.browser, run.server, 'aim', { context });
   const { shots } = support.pcrun('aim', 'until keywait\nshot logo.png\n');
   await support.expectCanvas(page, support.readPng(shots['logo.png']), 'aim-offline');
   assert.strictEqual(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);

@@ -9,6 +9,7 @@ const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { chromium } = require('playwright-core');
+const { before, after } = require('node:test');
 
 const ROOT = path.resolve(__dirname, '../../..');
 const SITE = process.env.SITE_DIR || path.join(ROOT, 'build-web/site');
@@ -257,7 +258,22 @@ async function download(page, button) {
   return saved;
 }
 
+// The site served and a browser launched (by `launch`, Chromium headless by default) before a test
+// file's tests, both closed after them: the returned object's `server` and `browser`.
+function siteAndBrowser(launch = launchBrowser) {
+  const run = {};
+  before(async () => {
+    run.server = await serveSite();
+    run.browser = await launch();
+  });
+  after(async () => {
+    await run.browser.close();
+    await run.server.close();
+  });
+  return run;
+}
+
 module.exports = {
-  OUT, SITE, serveSite, launchBrowser, launchWindowedBrowser, openProgram, pcrun, readPng, canvasPicture, difference,
+  OUT, SITE, serveSite, launchBrowser, siteAndBrowser, launchWindowedBrowser, openProgram, pcrun, readPng, canvasPicture, difference,
   expectCanvas, showsOneOf, pagePoint, settle, download,
 };

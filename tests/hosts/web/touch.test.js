@@ -4,18 +4,10 @@
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const support = require('./support');
 
-let server, browser;
-before(async () => {
-  server = await support.serveSite();
-  browser = await support.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const run = support.siteAndBrowser();
 
 const CLOCK = '10:20:30.00';
 const PHONE = { deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
@@ -40,11 +32,11 @@ function showsTally(page) {
 }
 
 async function phonePage(program, viewport) {
-  const context = await browser.newContext({ ...PHONE, viewport });
+  const context = await run.browser.newContext({ ...PHONE, viewport });
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
-  await page.goto(`${server.url}${program}.html?clock=${CLOCK}`);
+  await page.goto(`${run.server.url}${program}.html?clock=${CLOCK}`);
   await page.tap('#cover:not([disabled])');
   await page.waitForFunction(() => document.body.dataset.firstFrame);
   return page;

@@ -17,16 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SpecialCase {
+struct RefusedTarget {
   const char* kind;
   std::function<fs::path(const fs::path& dir)> make;  // makes it, and gives its name
   const char* refusal;
 };
 
-class SpecialFileTest : public ::testing::TestWithParam<SpecialCase> {};
+class RefusedTargetTest : public ::testing::TestWithParam<RefusedTarget> {};
 
 // What stands at the name is refused with its kind, before and at the rename, and stays as it was.
-TEST_P(SpecialFileTest, IsRefusedAndLeftAlone) {
+TEST_P(RefusedTargetTest, IsRefusedAndLeftAlone) {
   const fs::path dir = pc::testing::ScratchDir();
   const fs::path target = GetParam().make(dir);
   struct stat before {};
@@ -64,22 +64,22 @@ fs::path Socket(const fs::path& dir) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, SpecialFileTest,
+    Kinds, RefusedTargetTest,
     ::testing::Values(
-        SpecialCase{"folder",
+        RefusedTarget{"folder",
                     [](const fs::path& dir) {
                       fs::create_directory(dir / "folder");
                       return dir / "folder";
                     },
                     "it is a folder"},
-        SpecialCase{"fifo",
+        RefusedTarget{"fifo",
                     [](const fs::path& dir) {
                       EXPECT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
                       return dir / "fifo";
                     },
                     "it is a FIFO"},
-        SpecialCase{"socket", Socket, "it is a socket"},
-        SpecialCase{"link",
+        RefusedTarget{"socket", Socket, "it is a socket"},
+        RefusedTarget{"link",
                     [](const fs::path& dir) {
                       pc::testing::WriteFile(dir / "target.png", "theirs");
                       fs::create_symlink(dir / "target.png", dir / "link.png");
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "it is a symbolic link"},
         // A link to a device, since making a device needs root: the link is what is refused.
-        SpecialCase{"device link",
+        RefusedTarget{"device link",
                     [](const fs::path& dir) {
                       fs::create_symlink("/dev/null", dir / "null");
                       return dir / "null";

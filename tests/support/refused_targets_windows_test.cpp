@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SpecialFileTest, AFolderIsRefusedAndLeftAlone) {
+TEST(RefusedTargetTest, AFolderIsRefusedAndLeftAlone) {
   const fs::path folder = pc::testing::ScratchDir() / "folder";
   fs::create_directory(folder);
   std::string error;
@@ -22,7 +22,7 @@ TEST(SpecialFileTest, AFolderIsRefusedAndLeftAlone) {
   EXPECT_TRUE(fs::is_directory(folder));
 }
 
-TEST(SpecialFileTest, ADeviceIsRefused) {
+TEST(RefusedTargetTest, ADeviceIsRefused) {
   for (const char* device : {"NUL", "CON"}) {
     std::string error;
     EXPECT_FALSE(WriteWholeFile(device, "picture", &error)) << device;
