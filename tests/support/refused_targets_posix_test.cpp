@@ -67,32 +67,32 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, RefusedTargetTest,
     ::testing::Values(
         RefusedTarget{"folder",
-                    [](const fs::path& dir) {
-                      fs::create_directory(dir / "folder");
-                      return dir / "folder";
-                    },
-                    "it is a folder"},
+                      [](const fs::path& dir) {
+                        fs::create_directory(dir / "folder");
+                        return dir / "folder";
+                      },
+                      "it is a folder"},
         RefusedTarget{"fifo",
-                    [](const fs::path& dir) {
-                      EXPECT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
-                      return dir / "fifo";
-                    },
-                    "it is a FIFO"},
+                      [](const fs::path& dir) {
+                        EXPECT_EQ(mkfifo((dir / "fifo").c_str(), 0666), 0);
+                        return dir / "fifo";
+                      },
+                      "it is a FIFO"},
         RefusedTarget{"socket", Socket, "it is a socket"},
         RefusedTarget{"link",
-                    [](const fs::path& dir) {
-                      pc::testing::WriteFile(dir / "target.png", "theirs");
-                      fs::create_symlink(dir / "target.png", dir / "link.png");
-                      return dir / "link.png";
-                    },
-                    "it is a symbolic link"},
+                      [](const fs::path& dir) {
+                        pc::testing::WriteFile(dir / "target.png", "theirs");
+                        fs::create_symlink(dir / "target.png", dir / "link.png");
+                        return dir / "link.png";
+                      },
+                      "it is a symbolic link"},
         // A link to a device, since making a device needs root: the link is what is refused.
         RefusedTarget{"device link",
-                    [](const fs::path& dir) {
-                      fs::create_symlink("/dev/null", dir / "null");
-                      return dir / "null";
-                    },
-                    "it is a symbolic link"}),
+                      [](const fs::path& dir) {
+                        fs::create_symlink("/dev/null", dir / "null");
+                        return dir / "null";
+                      },
+                      "it is a symbolic link"}),
     [](const auto& param) {
       std::string name = param.param.kind;
       std::erase(name, ' ');
