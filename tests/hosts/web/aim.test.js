@@ -5,7 +5,7 @@ const fs = require('node:fs');
 const { test } = require('node:test');
 const support = require('./support');
 
-const run = support.siteAndBrowser();
+const harness = support.siteAndBrowser();
 
 const LOGO = support.pcrun('aim', 'until keywait\nshot logo.png\n').shots['logo.png'];
 
@@ -18,14 +18,14 @@ async function soundedAndStopped(page, hz) {
 }
 
 test('the logo on the canvas is pcrun\'s shot of the logo', async () => {
-  const page = await support.openProgram(run.browser, run.server, 'aim');
+  const page = await support.openProgram(harness.browser, harness.server, 'aim');
   await support.expectCanvas(page, support.readPng(LOGO), 'aim-logo');
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });
 
 test('the sound rests after a second of silence, and the next key and tone wake it', async () => {
-  const page = await support.openProgram(run.browser, run.server, 'aim');
+  const page = await support.openProgram(harness.browser, harness.server, 'aim');
   const audioIs = (state, hz) => page.waitForFunction(([s, tone]) => {
     const audio = window.Module.host.audio;
     return audio.context.state === s &&
@@ -42,7 +42,7 @@ test('the sound rests after a second of silence, and the next key and tone wake 
 
 test('a practice played with the keys: they reach the program, the shot sounds, and the saved ' +
      'replay gives pcrun the same board', async () => {
-  const page = await support.openProgram(run.browser, run.server, 'aim');
+  const page = await support.openProgram(harness.browser, harness.server, 'aim');
   await support.expectCanvas(page, support.readPng(LOGO), 'aim-logo');
   await page.keyboard.press('Space');
   await soundedAndStopped(page, 50);  // the wipe's hum: then the length question
@@ -81,7 +81,7 @@ test('an opened replay plays in the page', async () => {
   const expected = support.pcrun('aim', `${script}shot end.png\n`).shots['end.png'];
   const file = `${support.OUT}/aim-opened-replay.txt`;
   fs.writeFileSync(file, script);
-  const page = await support.openProgram(run.browser, run.server, 'aim');
+  const page = await support.openProgram(harness.browser, harness.server, 'aim');
   await page.setInputFiles('#replay-file', file);
   await support.expectCanvas(page, support.readPng(expected), 'aim-opened-replay', 20000);
   assert.deepStrictEqual(page.errors, []);

@@ -17,7 +17,7 @@ function firefoxPath() {
   return found.stdout.trim().split('\n')[0];
 }
 
-const run = support.siteAndBrowser(() => puppeteer.launch({
+const harness = support.siteAndBrowser(() => puppeteer.launch({
   browser: 'firefox', protocol: 'webDriverBiDi', executablePath: firefoxPath(), headless: true,
   // Sound without a gesture, as Chromium's tests have it; nothing reaching for the network.
   extraPrefsFirefox: { 'media.autoplay.default': 0, 'app.update.enabled': false,
@@ -25,12 +25,12 @@ const run = support.siteAndBrowser(() => puppeteer.launch({
 }));
 
 async function openProgram(program, query = '') {
-  const page = await run.browser.newPage();
+  const page = await harness.browser.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   page.waitForTimeout = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
   await page.setViewport({ width: 1000, height: 800 });
-  await page.goto(`${run.server.url}${program}.html${query}`);
+  await page.goto(`${harness.server.url}${program}.html${query}`);
   await page.waitForSelector('#cover:not([disabled])');
   await page.click('#cover');
   await page.waitForFunction(() => document.body.dataset.firstFrame && window.Module.host);

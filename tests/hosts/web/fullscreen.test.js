@@ -6,7 +6,7 @@ const fs = require('node:fs');
 const { test } = require('node:test');
 const support = require('./support');
 
-const run = support.siteAndBrowser(support.launchWindowedBrowser);
+const harness = support.siteAndBrowser(support.launchWindowedBrowser);
 
 const CLOCK = '10:20:30.00';
 const MENU = Array.from({ length: 6 }, (_, i) => i);
@@ -23,17 +23,17 @@ async function showsMenu(page) {
 }
 
 async function enterFullscreen(page) {
-  run.browser.xdotool('key', 'F11');
+  harness.browser.xdotool('key', 'F11');
   await page.waitForFunction(() => document.fullscreenElement !== null);
   await page.waitForTimeout(300);
 }
 
 // Holds Escape until the browser has left full screen, and a while longer.
 async function holdEscapeOut(page) {
-  run.browser.xdotool('keydown', 'Escape');
+  harness.browser.xdotool('keydown', 'Escape');
   await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 8000 });
   await page.waitForTimeout(400);
-  run.browser.xdotool('keyup', 'Escape');
+  harness.browser.xdotool('keyup', 'Escape');
   await page.waitForTimeout(300);
 }
 
@@ -43,7 +43,7 @@ async function replayOf(page) {
 
 test('Escape held to leave full screen reaches neither the menu nor a hunt; a tapped one does',
   async () => {
-    const page = await support.openProgram(run.browser, run.server, 'hunt',
+    const page = await support.openProgram(harness.browser, harness.server, 'hunt',
       { query: `?clock=${CLOCK}`, viewport: { width: 900, height: 700 } });
     await support.showsOneOf(page, MENU_PICTURES, 'fullscreen-menu', 20000);
     await enterFullscreen(page);
@@ -52,18 +52,18 @@ test('Escape held to leave full screen reaches neither the menu nor a hunt; a ta
     await showsMenu(page);
     assert.strictEqual(await page.isHidden('#notice'), true);
 
-    run.browser.xdotool('key', 'n');
+    harness.browser.xdotool('key', 'n');
     await page.waitForTimeout(5000);  // the hunt's intro
     await enterFullscreen(page);
     await holdEscapeOut(page);
     assert.doesNotMatch(await replayOf(page), /^key #27$/m, 'no Escape reached the program');
 
     await enterFullscreen(page);
-    run.browser.xdotool('key', 'Escape');  // a tap: the tally
+    harness.browser.xdotool('key', 'Escape');  // a tap: the tally
     await page.waitForFunction(() => window.Module.host.queue.length === 0);
     await page.waitForTimeout(500);
     assert.strictEqual(await page.evaluate(() => document.fullscreenElement !== null), true);
-    run.browser.xdotool('key', 'F11');
+    harness.browser.xdotool('key', 'F11');
     await page.waitForFunction(() => document.fullscreenElement === null);
     assert.match(await replayOf(page), /^key #27$/m);
     assert.deepStrictEqual(page.errors, []);

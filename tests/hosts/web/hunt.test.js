@@ -6,7 +6,7 @@ const fs = require('node:fs');
 const { test } = require('node:test');
 const support = require('./support');
 
-const run = support.siteAndBrowser();
+const harness = support.siteAndBrowser();
 
 const CLOCK = '10:20:30.00';
 // The title, then the menu's first passes: each shows for its 500 ms Delay.
@@ -17,7 +17,7 @@ const MENU = Array.from({ length: PASSES }, (_, i) => support.readPng(START.shot
 
 test('the title, the menu, a click on NEW GAME and Escape: pcrun replays the page\'s run to the ' +
      'same tally', async () => {
-  const page = await support.openProgram(run.browser, run.server, 'hunt',
+  const page = await support.openProgram(harness.browser, harness.server, 'hunt',
     { query: `?clock=${CLOCK}`, viewport: { width: 800, height: 600 } });
   await support.expectCanvas(page, support.readPng(START.shots['title.png']), 'hunt-title');
   await support.showsOneOf(page, MENU, 'hunt-menu');
@@ -56,7 +56,7 @@ test('the title, the menu, a click on NEW GAME and Escape: pcrun replays the pag
 });
 
 test('started in a minute\'s first second, hunt ends at once and the page says why', async () => {
-  const page = await support.openProgram(run.browser, run.server, 'hunt', { query: '?clock=10:20:00.00' });
+  const page = await support.openProgram(harness.browser, harness.server, 'hunt', { query: '?clock=10:20:00.00' });
   await page.waitForSelector('#notice:not([hidden])');
   assert.match(await page.textContent('#notice-text'),
     /^hunt ended at once: it was started at 10:20:00, in the first second of a minute/);

@@ -5,13 +5,13 @@ const assert = require('node:assert');
 const { test } = require('node:test');
 const support = require('./support');
 
-const run = support.siteAndBrowser();
+const harness = support.siteAndBrowser();
 
 const LOGO = support.pcrun('aim', 'until keywait\nshot logo.png\n').shots['logo.png'];
 
 test('the bar shows the bytes loaded; the program starts at the click, and keys before it are lost',
   async () => {
-    const loading = await run.browser.newPage();
+    const loading = await harness.browser.newPage();
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     // The WebAssembly comes only when the test lets it.
@@ -19,7 +19,7 @@ test('the bar shows the bytes loaded; the program starts at the click, and keys 
       await held;
       await route.continue();
     });
-    await loading.goto(`${run.server.url}hunt.html`);
+    await loading.goto(`${harness.server.url}hunt.html`);
     await loading.waitForFunction(() => document.getElementById('progress').value > 0);
     assert.deepStrictEqual(await loading.evaluate(() => [
       document.getElementById('cover').disabled,
@@ -31,8 +31,8 @@ test('the bar shows the bytes loaded; the program starts at the click, and keys 
     assert.strictEqual(await loading.textContent('#cover-text'), 'Click to play');
     await loading.close();
 
-    const page = await run.browser.newPage();
-    await page.goto(`${run.server.url}aim.html`);
+    const page = await harness.browser.newPage();
+    await page.goto(`${harness.server.url}aim.html`);
     await page.waitForSelector('#cover:not([disabled])');
     // Loaded but not started: no picture, and a space typed now is not the logo's.
     await page.evaluate(() => document.activeElement.blur());
@@ -62,22 +62,22 @@ test('a page that cannot run says why', async () => {
     }, says: /could not be compiled: CompileError: / },
   ];
   for (const c of cases) {
-    const page = await run.browser.newPage();
+    const page = await harness.browser.newPage();
     await page.route(/\.wasm$/, c.route);
-    await page.goto(`${run.server.url}aim.html`);
+    await page.goto(`${harness.server.url}aim.html`);
     await page.waitForSelector('#cover.failed', { timeout: 10000 });
     assert.match(await page.textContent('#cover-text'), c.says, c.name);
     assert.strictEqual(await page.getAttribute('#cover', 'role'), 'alert', c.name);
     await page.close();
   }
-  const fromDisk = await run.browser.newPage();
+  const fromDisk = await harness.browser.newPage();
   await fromDisk.goto(`file://${support.SITE}/hunt.html`);
   await fromDisk.waitForSelector('#cover.failed');
   assert.match(await fromDisk.textContent('#cover-text'), /Run \.\/play web/);
   await fromDisk.close();
-  const context = await run.browser.newContext({ javaScriptEnabled: false });
+  const context = await harness.browser.newContext({ javaScriptEnabled: false });
   const noScript = await context.newPage();
-  await noScript.goto(`${run.server.url}hunt.html`);
+  await noScript.goto(`${harness.server.url}hunt.html`);
   assert.match(await noScript.textContent('body'), /This page needs JavaScript/);
   await context.close();
 });

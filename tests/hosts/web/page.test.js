@@ -5,11 +5,11 @@ const assert = require('node:assert');
 const { test } = require('node:test');
 const support = require('./support');
 
-const run = support.siteAndBrowser();
+const harness = support.siteAndBrowser();
 
 test('F5, space, the arrows and Page Down neither reload nor scroll the page', async () => {
   // Short enough that the controls' help lies below the fold.
-  const page = await support.openProgram(run.browser, run.server, 'aim',
+  const page = await support.openProgram(harness.browser, harness.server, 'aim',
     { viewport: { width: 800, height: 500 } });
   assert.ok(await page.evaluate(() => document.body.scrollHeight > window.innerHeight));
   // Headless Chromium has no reload key of its own: what counts is that the page took each key's
@@ -31,7 +31,7 @@ test('F5, space, the arrows and Page Down neither reload nor scroll the page', a
 
 test('the keyboard stays with the screen: a click on the margin gives it back, the buttons hand it ' +
      'back, Tab leaves for the buttons, and the page says when the screen has it not', async () => {
-  const page = await support.openProgram(run.browser, run.server, 'aim', { viewport: { width: 1200, height: 700 } });
+  const page = await support.openProgram(harness.browser, harness.server, 'aim', { viewport: { width: 1200, height: 700 } });
   const focus = () => page.evaluate(() => [document.activeElement.id,
     document.getElementById('unfocused').hidden]);
   assert.deepStrictEqual(await focus(), ['screen', true]);
@@ -56,7 +56,7 @@ test('the keyboard stays with the screen: a click on the margin gives it back, t
 
 test('the pointer leaves the canvas freely and the host\'s cursor hides only over it',
   async () => {
-    const page = await support.openProgram(run.browser, run.server, 'hunt');
+    const page = await support.openProgram(harness.browser, harness.server, 'hunt');
     const box = await page.locator('#screen').boundingBox();
     await page.mouse.move(box.x + 100, box.y + 100);
     await page.mouse.down();
@@ -79,7 +79,7 @@ test('the pointer leaves the canvas freely and the host\'s cursor hides only ove
   });
 
 test('a click on a program that never reads the mouse leaves the page awake', async () => {
-  const page = await support.openProgram(run.browser, run.server, 'aim');
+  const page = await support.openProgram(harness.browser, harness.server, 'aim');
   await page.click('#screen', { timeout: 5000 });
   await page.click('#screen', { button: 'right', timeout: 5000 });
   await page.keyboard.press('Space');
@@ -90,7 +90,7 @@ test('a click on a program that never reads the mouse leaves the page awake', as
 });
 
 test('a program that ends says so with its exit code and starts again', async () => {
-  const page = await support.openProgram(run.browser, run.server, 'aim');
+  const page = await support.openProgram(harness.browser, harness.server, 'aim');
   await page.keyboard.press('Space');
   await page.waitForFunction(() => {
     const log = window.Module.host.toneLog;

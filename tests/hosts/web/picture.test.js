@@ -5,7 +5,7 @@ const assert = require('node:assert');
 const { test } = require('node:test');
 const support = require('./support');
 
-const run = support.siteAndBrowser();
+const harness = support.siteAndBrowser();
 
 const CLOCK = '10:20:30.00';
 const TITLE = support.readPng(support.pcrun('hunt', `clock ${CLOCK}\nuntil delay 2000\nshot title.png\n`)
@@ -51,7 +51,7 @@ function shown(page, exact) {
 
 test('in a maximised window the picture fits the space at 4:3, blending only neighbouring pixels',
   async () => {
-    const page = await support.openProgram(run.browser, run.server, 'hunt',
+    const page = await support.openProgram(harness.browser, harness.server, 'hunt',
       { query: `?clock=${CLOCK}`, viewport: { width: 1920, height: 947 } });
     await support.expectCanvas(page, TITLE, 'fit-title');
     const fit = await shown(page, false);
@@ -68,9 +68,9 @@ test('in a maximised window the picture fits the space at 4:3, blending only nei
 
 test('at 125 % a whole multiple is whole in device pixels, each screen pixel a square of them',
   async () => {
-    const context = await run.browser.newContext({ viewport: { width: 1100, height: 900 },
+    const context = await harness.browser.newContext({ viewport: { width: 1100, height: 900 },
       deviceScaleFactor: 1.25 });
-    const page = await support.openProgram(run.browser, run.server, 'hunt',
+    const page = await support.openProgram(harness.browser, harness.server, 'hunt',
       { query: `?clock=${CLOCK}`, context });
     await page.selectOption('#scaling', '1');
     await support.expectCanvas(page, TITLE, 'whole-title');

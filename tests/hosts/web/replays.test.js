@@ -8,7 +8,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 const support = require('./support');
 
-const run = support.siteAndBrowser();
+const harness = support.siteAndBrowser();
 
 const LOGO = support.readPng(support.pcrun('aim', 'until keywait\nshot logo.png\n').shots['logo.png']);
 
@@ -25,7 +25,7 @@ async function noticeSays(page, pattern) {
 
 test('another program\'s replay and an oversized file are refused with a plain notice; a replay ' +
      'that saves screenshots asks first, and a new notice replaces the old', async () => {
-  const page = await support.openProgram(run.browser, run.server, 'hunt');
+  const page = await support.openProgram(harness.browser, harness.server, 'hunt');
   await page.setInputFiles('#replay-file', replayFile('aims.txt',
     '# replay of aim, recorded in the page; pcrun aim --script FILE plays it\nclock 10:00:00.00\n'));
   await noticeSays(page, /^This is a replay of aim, not of hunt: open it in aim's page\.$/);
@@ -55,7 +55,7 @@ test('another program\'s replay and an oversized file are refused with a plain n
 
 test('a large replay is read and parsed without holding the page 100 ms, and its bad line is named',
   async () => {
-    const page = await support.openProgram(run.browser, run.server, 'aim');
+    const page = await support.openProgram(harness.browser, harness.server, 'aim');
     await page.evaluate(() => {
       window.longest = 0;
       new PerformanceObserver((list) => {
@@ -85,9 +85,9 @@ test('a large replay is read and parsed without holding the page 100 ms, and its
 
 test('Share copies an address that plays the run from its start; watching it, the player can play ' +
      'instead', async () => {
-  const context = await run.browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'],
+  const context = await harness.browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'],
     viewport: { width: 1000, height: 800 } });
-  const page = await support.openProgram(run.browser, run.server, 'aim',
+  const page = await support.openProgram(harness.browser, harness.server, 'aim',
     { query: '?clock=09:15:00.00', context });
   await page.keyboard.press('Space');
   await page.waitForFunction(() => {

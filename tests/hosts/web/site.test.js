@@ -11,17 +11,17 @@ const zlib = require('node:zlib');
 const { test } = require('node:test');
 const support = require('./support');
 
-const run = support.siteAndBrowser();
+const harness = support.siteAndBrowser();
 
 test('each page loads every file it names, with no console error, under a policy that holds, and ' +
      'the manifest is valid', async () => {
   for (const name of ['index', 'hunt', 'aim']) {
-    const page = await run.browser.newPage();
+    const page = await harness.browser.newPage();
     const errors = [], missing = [], violations = [];
     page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     page.on('pageerror', (e) => errors.push(e.message));
     page.on('response', (r) => { if (r.status() >= 400) missing.push(r.url()); });
-    await page.goto(`${run.server.url}${name}.html`);
+    await page.goto(`${harness.server.url}${name}.html`);
     if (name !== 'index') await page.click('#cover:not([disabled])');
     await page.evaluate(() => navigator.serviceWorker.ready);
     assert.deepStrictEqual([errors, missing], [[], []], name);
@@ -51,12 +51,12 @@ test('each page loads every file it names, with no console error, under a policy
 });
 
 test('the second load plays with the network off', async () => {
-  const context = await run.browser.newContext();
-  const first = await support.openProgram(run.browser, run.server, 'aim', { context });
+  const context = await harness.browser.newContext();
+  const first = await support.openProgram(harness.browser, harness.server, 'aim', { context });
   await first.evaluate(() => navigator.serviceWorker.ready);
   await first.close();
   await context.setOffline(true);
-  const page = await support.openProgram(run.browser, run.server, 'aim', { context });
+  const page = await support.openProgram(harness.browser, harness.server, 'aim', { context });
   const { shots } = support.pcrun('aim', 'until keywait\nshot logo.png\n');
   await support.expectCanvas(page, support.readPng(shots['logo.png']), 'aim-offline');
   assert.strictEqual(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);

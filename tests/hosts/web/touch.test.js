@@ -7,7 +7,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 const support = require('./support');
 
-const run = support.siteAndBrowser();
+const harness = support.siteAndBrowser();
 
 const CLOCK = '10:20:30.00';
 const PHONE = { deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
@@ -32,11 +32,11 @@ function showsTally(page) {
 }
 
 async function phonePage(program, viewport) {
-  const context = await run.browser.newContext({ ...PHONE, viewport });
+  const context = await harness.browser.newContext({ ...PHONE, viewport });
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
-  await page.goto(`${run.server.url}${program}.html?clock=${CLOCK}`);
+  await page.goto(`${harness.server.url}${program}.html?clock=${CLOCK}`);
   await page.tap('#cover:not([disabled])');
   await page.waitForFunction(() => document.body.dataset.firstFrame);
   return page;
