@@ -114,7 +114,7 @@ bool WebBackend::TakeTurn(Machine& machine, YieldReason why) {
     Pump(&machine);
   }
   if (Ending()) return false;
-  PresentIfDue(machine, now, false);
+  PresentIfDue(machine, now);
   if (!in_delay && pacer_.Lead(machine.clock.Now(), now) > Slack(why)) {
     LookBeforeSleep(machine, now);
     SleepOffLead(machine, why != YieldReason::Tick && !player_);
@@ -139,10 +139,7 @@ int64_t WebBackend::Slack(YieldReason why) const {
 void WebBackend::LookBeforeSleep(const Machine& machine, int64_t now) {
   if (!ran_ || page_frame_wanted() == 0) return;
   next_frame_ns_ = now + kFrameIntervalNs;
-  ran_ = false;
-  const bool changed = watch_.Changed(machine);
-  quiet_ = !changed;
-  if (changed) Present(machine);
+  Look(machine);
 }
 
 // An opened replay or a restart ends the run at the next yield; a clean-up that waits while the
@@ -158,7 +155,7 @@ void WebBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
     const int64_t now = host::HostNow();
     const int64_t lead = pacer_.Lead(machine.clock.Now(), now);
     if (lead <= 0 || (wake_on_input && InputWaiting()) || next_replay_ || restart_) break;
-    PresentIfDue(machine, now, false);
+    PresentIfDue(machine, now);
     // While the program sleeps its screen stays as it is: only a picture not yet looked at (its
     // frame was not due, or the page was still drawing the last) needs a wake-up at the next one.
     const int64_t slice = ran_ ? std::clamp<int64_t>(next_frame_ns_ - now, 1'000'000, lead) : lead;
@@ -291,13 +288,20 @@ bool WebBackend::InputWaiting() const {
   return !queue_.empty() || buttons_changed_;
 }
 
-void WebBackend::PresentIfDue(const Machine& machine, int64_t now, bool force) {
-  if (!force && (now < next_frame_ns_ || page_frame_wanted() == 0)) return;
+void WebBackend::PresentIfDue(const Machine& machine, int64_t now) {
+  if (now < next_frame_ns_ || page_frame_wanted() == 0) return;
   next_frame_ns_ = std::max(next_frame_ns_ + kFrameIntervalNs, now);
+  Look(machine);
+}
+
+// The page shows whole frames, so the rows the watch marks are dropped: left to pile up, they would
+// have it compare the whole screen at every look, although nothing was drawn.
+void WebBackend::Look(const Machine& machine) {
   ran_ = false;
   const bool changed = watch_.Changed(machine);
+  watch_.TakeRows();
   quiet_ = !changed;
-  if (changed || force) Present(machine);
+  if (changed) Present(machine);
 }
 
 void WebBackend::Present(const Machine& machine) {

@@ -66,7 +66,8 @@ class WebBackend final : public Backend {
   void LookBeforeSleep(const Machine& machine, int64_t now);
   void SleepOffLead(Machine& machine, bool wake_on_input);
   void Sleep(double ms, bool wake_on_input);
-  void PresentIfDue(const Machine& machine, int64_t now, bool force);
+  void PresentIfDue(const Machine& machine, int64_t now);
+  void Look(const Machine& machine);
   void Present(const Machine& machine);
   void Layout();
   void WriteScreenshot(const Machine& machine);
