@@ -369,9 +369,9 @@ class AvMovie final : public Recording {
 }  // namespace pc::movie
 
 // The module's entry (see video_module.h), the one name it shows.
-extern "C" [[gnu::visibility("default")]] std::unique_ptr<pc::movie::Recording>
-zuvmeko_open_av_movie(const std::filesystem::path& file, bool webm, std::string& error) {
+extern "C" [[gnu::visibility("default")]] pc::movie::Recording* zuvmeko_open_av_movie(
+    const std::filesystem::path& file, bool webm, std::string& error) {
   auto movie = std::make_unique<pc::movie::AvMovie>();
   if (!movie->Open(file, webm, error)) return nullptr;
-  return movie;
+  return movie.release();
 }

@@ -28,7 +28,8 @@ std::unique_ptr<Recording> OpenMovie(const std::filesystem::path& name,
   } else if (ending == ".webm" || ending == ".mp4") {
     if constexpr (MOVIE_AV) {
       OpenAvMovieFunction* open_av_movie = LoadVideoModule(error);
-      return open_av_movie == nullptr ? nullptr : open_av_movie(file, ending == ".webm", error);
+      if (open_av_movie == nullptr) return nullptr;
+      return std::unique_ptr<Recording>(open_av_movie(file, ending == ".webm", error));
     }
     error = "this pcrun was built without FFmpeg's libraries: it writes no WebM or MP4 movies";
   } else {

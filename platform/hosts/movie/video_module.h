@@ -13,10 +13,11 @@
 namespace pc::movie {
 
 // The module's one entry, found by this name: a movie of `file`, VP9 and Opus in WebM when `webm`,
-// else H.264 and AAC in MP4; null, with `error` set to why, when it cannot be written.
+// else H.264 and AAC in MP4, which the caller owns; null, with `error` set to why, when it cannot
+// be written.
 inline constexpr char kVideoModuleEntry[] = "zuvmeko_open_av_movie";
-using OpenAvMovieFunction = std::unique_ptr<Recording>(const std::filesystem::path& file, bool webm,
-                                                       std::string& error);
+using OpenAvMovieFunction = Recording*(const std::filesystem::path& file, bool webm,
+                                       std::string& error);
 
 // Loads the module once, from VIDEO_MODULE_DIR beside the running program's folder (the build tree
 // and an installation lay it out alike), and gives its entry; null, with `error` set to why, when
