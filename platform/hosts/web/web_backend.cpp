@@ -96,9 +96,10 @@ void WebBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
   WantNextTurn();
 }
 
-// The next look at the host, in emulated time: when the lead may first pass the slack, or the next
-// pump, frame or browser turn falls due (in host time, which the machine ahead of it outruns), and
-// never sooner than kLookIntervalNs from now.
+// The next look at the host, in emulated time: where the lead may first pass the slack, or where
+// the next pump, frame or browser turn falls due. Those fall due in host time, and a machine that
+// keeps up with the host covers as much emulated time no later. Never sooner than kLookIntervalNs
+// from now.
 void WebBackend::PlanLook(const Machine& machine, YieldReason why) {
   const int64_t now = PageNow();
   const int64_t emulated = machine.clock.Now();
