@@ -271,14 +271,7 @@ void WebBackend::HandleKey(const std::string& text, int32_t modifiers) {
 }
 
 void WebBackend::HandlePointer(int x, int y) {
-  const host::ScreenPoint p = host::ToScreen(picture_, x, y);
-  if (p.x == queued_x_ && p.y == queued_y_) return;
-  queued_x_ = p.x;
-  queued_y_ = p.y;
-  InputEvent e{InputEvent::Kind::MouseMove};
-  e.x = p.x;
-  e.y = p.y;
-  Queue(e);
+  if (const auto move = pointer_.To(picture_, x, y)) Queue(*move);
 }
 
 // The page tells which buttons it holds; the click latch is told what went down and up.

@@ -13,6 +13,7 @@
 #include "platform/hosts/common/click_latch.h"
 #include "platform/hosts/common/pacer.h"
 #include "platform/hosts/common/picture_layout.h"
+#include "platform/hosts/common/pointer_moves.h"
 #include "platform/hosts/common/screen_watch.h"
 #include "platform/hosts/web/replay_reading.h"
 #include "platform/machine/backend.h"
@@ -110,7 +111,7 @@ class WebBackend final : public Backend {
   bool begun_ = false;
   std::vector<InputEvent> queue_;
   int64_t last_post_ns_ = -1;
-  int queued_x_ = -1, queued_y_ = -1;
+  host::PointerMoves pointer_{{-1, -1}};
   uint16_t buttons_ = 0;          // held on the page
   bool buttons_changed_ = false;  // since the queued input was last posted
   host::ClickLatch clicks_;

@@ -74,14 +74,7 @@ std::optional<HostKey> WindowInput::TakeKey(const SDL_KeyboardEvent& key) {
 }
 
 void WindowInput::Move(const host::Rect& picture, int wx, int wy) {
-  const host::ScreenPoint p = host::ToScreen(picture, wx, wy);
-  if (p.x == queued_x_ && p.y == queued_y_) return;
-  queued_x_ = p.x;
-  queued_y_ = p.y;
-  InputEvent e{InputEvent::Kind::MouseMove};
-  e.x = p.x;
-  e.y = p.y;
-  Queue(e);
+  if (const auto move = pointer_.To(picture, wx, wy)) Queue(*move);
 }
 
 void WindowInput::Queue(const InputEvent& event) {
@@ -109,8 +102,7 @@ int64_t WindowInput::Post(Machine& machine, host::ReplayRecorder& recorder) {
 bool WindowInput::FollowDriver(const Machine& machine) {
   if (machine.mouse.Placements() == seen_placements_) return false;
   seen_placements_ = machine.mouse.Placements();
-  queued_x_ = machine.mouse.X();
-  queued_y_ = machine.mouse.Y();
+  pointer_.PlacedAt({machine.mouse.X(), machine.mouse.Y()});
   std::erase_if(queue_,
                 [](const Queued& q) { return q.event.kind == InputEvent::Kind::MouseMove; });
   return true;

@@ -12,6 +12,7 @@
 
 #include "platform/hosts/common/click_latch.h"
 #include "platform/hosts/common/picture_layout.h"
+#include "platform/hosts/common/pointer_moves.h"
 #include "platform/machine/machine.h"
 #include "platform/script/replay_recorder.h"
 
@@ -56,7 +57,7 @@ class WindowInput {
   void Queue(const InputEvent& event);
 
   std::vector<Queued> queue_;
-  int queued_x_ = 320, queued_y_ = 240;
+  host::PointerMoves pointer_{{320, 240}};
   uint32_t seen_placements_ = 0;  // the driver's count of positions set by the program
   host::ClickLatch clicks_;
   bool drop_text_ = false;  // the text event of an Alt+letter press is not a character
