@@ -264,6 +264,12 @@ async function download(page, button) {
   return saved;
 }
 
+// A picture of the page for the README, in CSS pixels; into PAGE_PICTURES (a folder) when set.
+async function readmePicture(page, name) {
+  const picture = await page.screenshot({ path: path.join(OUT, name), scale: 'css' });
+  if (process.env.PAGE_PICTURES) fs.writeFileSync(path.join(process.env.PAGE_PICTURES, name), picture);
+}
+
 // The site served and a browser launched (by `launch`, Chromium headless by default) before a test
 // file's tests, both closed after them: the returned object's `server` and `browser`.
 function siteAndBrowser(launch = launchBrowser) {
@@ -281,5 +287,5 @@ function siteAndBrowser(launch = launchBrowser) {
 
 module.exports = {
   OUT, SITE, serveSite, launchBrowser, siteAndBrowser, launchWindowedBrowser, openProgram, pcrun, readPng, canvasPicture, difference,
-  expectCanvas, showsOneOf, pagePoint, settle, download,
+  expectCanvas, showsOneOf, pagePoint, settle, download, readmePicture,
 };
