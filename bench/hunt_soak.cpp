@@ -73,13 +73,19 @@ double NsSince(WallClock::time_point start) {
   return std::chrono::duration<double, std::nano>(WallClock::now() - start).count();
 }
 
-// The host time of one call of `step`, over many calls.
+// The host time of one call of `step`: the least over several batches of calls, since another
+// process taking the processor can only make a batch longer.
 template <typename Step>
 double NsPerCall(Step step) {
-  constexpr int kCalls = 1'000'000;
-  const WallClock::time_point start = WallClock::now();
-  for (int i = 0; i < kCalls; ++i) step();
-  return NsSince(start) / kCalls;
+  constexpr int kBatches = 20, kCalls = 100'000;
+  double least = 0;
+  for (int batch = 0; batch < kBatches; ++batch) {
+    const WallClock::time_point start = WallClock::now();
+    for (int i = 0; i < kCalls; ++i) step();
+    const double ns = NsSince(start) / kCalls;
+    if (batch == 0 || ns < least) least = ns;
+  }
+  return least;
 }
 
 // The counters that say how the run went: emulated time a wall second, the yields and the

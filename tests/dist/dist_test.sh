@@ -36,6 +36,10 @@ check_pcrun() {
   [ "$(cat "$elsewhere/out.txt")" = 30 ] || fail "$pcrun hunt wrote $(cat "$elsewhere/out.txt")"
   cmp -s "$elsewhere/menu.png" "$tmp/menu.png" || fail "$pcrun hunt's menu differs from the build's"
   [ -s "$elsewhere/menu.gif" ] || fail "$pcrun wrote no movie"
+  # WebM comes from a module of its own, which the installed pcrun must find.
+  (cd "$elsewhere" && "$pcrun" hunt --dir "$pictures" --script menu.txt --movie menu.webm \
+    >/dev/null 2>webm.txt) || fail "$pcrun wrote no WebM: $(cat "$elsewhere/webm.txt")"
+  [ -s "$elsewhere/menu.webm" ] || fail "$pcrun wrote an empty WebM"
 }
 
 # The games tell their version, the package's, and their options.
@@ -127,6 +131,8 @@ case "$case" in
       ./usr/share/man/man1/pcrun.1.gz; do
       grep -qxF "$f" <<<"$contents" || fail "the package holds no $f"
     done
+    grep -q '^\./usr/lib/.*/zuvmeko/pcrun_video\.so$' <<<"$contents" || fail "the package holds no video module"
+
     errors=$(lintian "$tmp"/zuvmeko_*.changes 2>&1 | grep '^E:' || true)
     [ -z "$errors" ] || fail "lintian: $errors"
     dpkg-deb -x "$deb" "$tmp/root"

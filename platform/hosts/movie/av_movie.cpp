@@ -366,11 +366,12 @@ class AvMovie final : public Recording {
 
 }  // namespace
 
-std::unique_ptr<Recording> OpenAvMovie(const std::filesystem::path& file, bool webm,
-                                       std::string& error) {
-  auto movie = std::make_unique<AvMovie>();
-  if (!movie->Open(file, webm, error)) return nullptr;
-  return movie;
-}
-
 }  // namespace pc::movie
+
+// The module's entry (see video_module.h), the one name it shows.
+extern "C" [[gnu::visibility("default")]] pc::movie::Recording* zuvmeko_open_av_movie(
+    const std::filesystem::path& file, bool webm, std::string& error) {
+  auto movie = std::make_unique<pc::movie::AvMovie>();
+  if (!movie->Open(file, webm, error)) return nullptr;
+  return movie.release();
+}

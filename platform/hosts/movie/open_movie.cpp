@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/hosts/movie/video_module.h"
 #include "platform/hosts/movie/writers.h"
 
 namespace pc::movie {
@@ -25,7 +26,11 @@ std::unique_ptr<Recording> OpenMovie(const std::filesystem::path& name,
     if constexpr (MOVIE_GIF) return OpenGifMovie(file, error);
     error = "this pcrun was built without giflib: it writes no GIF movies";
   } else if (ending == ".webm" || ending == ".mp4") {
-    if constexpr (MOVIE_AV) return OpenAvMovie(file, ending == ".webm", error);
+    if constexpr (MOVIE_AV) {
+      OpenAvMovieFunction* open_av_movie = LoadVideoModule(error);
+      if (open_av_movie == nullptr) return nullptr;
+      return std::unique_ptr<Recording>(open_av_movie(file, ending == ".webm", error));
+    }
     error = "this pcrun was built without FFmpeg's libraries: it writes no WebM or MP4 movies";
   } else {
     error = "a movie's name ends in .gif, .webm or .mp4";

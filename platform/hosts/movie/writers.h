@@ -1,4 +1,5 @@
-// The movie writers behind OpenMovie, each in its own file and built when its library is there.
+// The movie writers behind OpenMovie, each in its own file and built when its library is there;
+// WebM and MP4 are in a module of their own (video_module.h).
 #pragma once
 
 #include <filesystem>
@@ -10,8 +11,5 @@
 namespace pc::movie {
 
 std::unique_ptr<Recording> OpenGifMovie(const std::filesystem::path& file, std::string& error);
-// `webm`: VP9 and Opus in WebM, else H.264 and AAC in MP4.
-std::unique_ptr<Recording> OpenAvMovie(const std::filesystem::path& file, bool webm,
-                                       std::string& error);
 
 }  // namespace pc::movie
