@@ -448,7 +448,11 @@
       } else {
         pending.push(() => openReplayText(text, true));
       }
-    }, (error) => say(error.message));
+    }, (error) => {
+      delete cover.dataset.ready;
+      if (ready && !started && !failed) coverText.textContent = 'Click to play';
+      say(error.message);
+    });
   }
   // A shared run's address given to a page already open, which the browser does not load again.
   window.addEventListener('hashchange', () => {

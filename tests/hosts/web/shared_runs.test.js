@@ -111,6 +111,8 @@ test('an address of the first form plays and the player can play instead; a dama
   ]) {
     await page.goto(`${harness.server.url}aim.html#${hash}`);
     await noticeSays(page, said);
+    await page.waitForSelector('#cover:not([disabled])');
+    assert.strictEqual(await page.textContent('#cover-text'), 'Click to play');
   }
 
   // Moves anywhere after waits of any length, as from a shaking hand: more than an address holds.
