@@ -9,7 +9,8 @@
 // main thread, and a hunt with the mouse still at most the window's figure.
 // Usage, after ./play web --build-only and a build of build/bench/window_load:
 //   NODE_PATH=build-web/npm/node_modules xvfb-run -a -s '-screen 0 1600x1200x24' \
-//     node bench/page_bench.js            (HEADLESS=1 for a headless Chromium instead)
+//     node bench/page_bench.js [SCENE...]  (HEADLESS=1 for a headless Chromium instead)
+// Naming scenes (menu, hunt, aim) measures only their CPU.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -129,8 +130,16 @@ async function cpu(browser, server, label, program, { keyAt, from, to, scene }) 
   await page.close();
 }
 
+// The CPU states, each named by the window's scene.
+const STATES = [
+  { label: 'hunt menu', program: 'hunt', keyAt: -1, from: 15, to: 21, scene: 'menu' },
+  { label: 'hunt, mouse still', program: 'hunt', keyAt: 11, from: 22, to: 28, scene: 'hunt' },
+  { label: 'aim key wait', program: 'aim', keyAt: -1, from: 2, to: 8, scene: 'aim' },
+];
+const only = process.argv.slice(2);
+
 (async () => {
-  sizes();
+  if (only.length === 0) sizes();
   const server = await support.serveSite();
   const { chromium } = require('playwright-core');
   const headless = process.env.HEADLESS === '1';
@@ -142,12 +151,15 @@ async function cpu(browser, server, label, program, { keyAt, from, to, scene }) 
   });
   const browser = await chromium.connect(browserServer.wsEndpoint());
   browser.pid = browserServer.process().pid;
-  await firstPicture(browser, server, 'hunt');
-  await firstPicture(browser, server, 'aim');
-  await cpu(browser, server, 'hunt menu', 'hunt', { keyAt: -1, from: 15, to: 21, scene: 'menu' });
-  await cpu(browser, server, 'hunt, mouse still', 'hunt',
-    { keyAt: 11, from: 22, to: 28, scene: 'hunt' });
-  await cpu(browser, server, 'aim key wait', 'aim', { keyAt: -1, from: 2, to: 8, scene: 'aim' });
+  if (only.length === 0) {
+    await firstPicture(browser, server, 'hunt');
+    await firstPicture(browser, server, 'aim');
+  }
+  for (const state of STATES) {
+    if (only.length === 0 || only.includes(state.scene)) {
+      await cpu(browser, server, state.label, state.program, state);
+    }
+  }
   await browser.close();
   await browserServer.close();
   await server.close();

@@ -1,9 +1,10 @@
 #include "platform/hosts/web/web_backend.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <exception>
 
-#include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/mouse_arrow.h"
 #include "platform/hosts/common/pacing.h"
 #include "platform/hosts/web/page_host.h"
@@ -27,16 +28,22 @@ constexpr int64_t kReadSliceNs = 15'000'000;
 // A program that never sleeps (a host too slow for it) still gives the browser a turn this often.
 constexpr int64_t kTurnIntervalNs = 16'000'000;
 // A program polling the keyboard yields every few tens of microseconds, and each look at the host
-// clock is a call out to JavaScript: the host takes its turn once in this much emulated time. A
-// Delay's yields and the Ticks of work are a millisecond apart, so each of them still does.
+// costs calls out to JavaScript: the host looks when something may be due (see PlanLook), and
+// never sooner than this much emulated time after its last look.
 constexpr int64_t kLookIntervalNs = 500'000;
+
+// The page's clock, performance.now: one call out, where the standard library's steady clock takes
+// several (through an exception wrapper and clock_gettime).
+int64_t PageNow() {
+  return static_cast<int64_t>(emscripten_get_now() * 1e6);
+}
 
 }  // namespace
 
 WebBackend::WebBackend(std::string program_name, TimeOfDay start, std::optional<PageReplay> replay,
                        std::optional<host::Scaling> scaling)
     : name_(std::move(program_name)),
-      pacer_(host::HostNow()),
+      pacer_(PageNow()),
       recorder_(start, name_, "page"),
       scaling_(scaling) {
   if (replay) {
@@ -46,7 +53,7 @@ WebBackend::WebBackend(std::string program_name, TimeOfDay start, std::optional<
         [this](const headless::Command& shot, const Machine& m) { WriteShot(shot, m); },
         [this](int64_t at_ns, const InputEvent& event) { recorder_.Input(at_ns, event); });
   }
-  last_turn_ns_ = host::HostNow();
+  last_turn_ns_ = PageNow();
 }
 
 bool WebBackend::OpenDisplay(Machine&) {
@@ -55,7 +62,7 @@ bool WebBackend::OpenDisplay(Machine&) {
 }
 
 void WebBackend::ToneChanged(int64_t at_ns, uint16_t hz) {
-  page_tone(static_cast<double>(pacer_.HostTimeOf(at_ns) - host::HostNow()) / 1e6, hz);
+  page_tone(static_cast<double>(pacer_.HostTimeOf(at_ns) - PageNow()) / 1e6, hz);
 }
 
 void WebBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
@@ -68,12 +75,13 @@ void WebBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
   seen_yields_ = machine.Yields();
   if (why == YieldReason::DelayBegins)
     delay_end_ns_ = machine.clock.Now() + int64_t{ms} * 1'000'000;
-  if (machine.clock.Now() - looked_ns_ >= kLookIntervalNs) {
-    looked_ns_ = machine.clock.Now();
+  const bool delay_ends = why == YieldReason::Delaying && machine.clock.Now() == delay_end_ns_;
+  if (machine.clock.Now() >= next_look_ns_ || delay_ends) {
     if (!TakeTurn(machine, why)) {
       next_turns_.SetAll(0);
       return;
     }
+    PlanLook(machine, why);
   }
   if (player_) {
     if (player_->Play(machine, why, ms)) EndProgramFromHost(0);
@@ -88,13 +96,33 @@ void WebBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
   WantNextTurn();
 }
 
-// The next yields the backend must see: its next look at the host, every Delay's beginning (its end
-// is kept), every wait and poll while input waits to be handed over or the click latch holds a
-// change, and those an opened replay's player wants. The machine passes over the rest at the cost
-// of a comparison, so a program polling every few microseconds costs the page little.
+// The next look at the host, in emulated time: where the lead may first pass the slack, or where
+// the next pump, frame or browser turn falls due. Those fall due in host time, and a machine that
+// keeps up with the host covers as much emulated time no later. Never sooner than kLookIntervalNs
+// from now.
+void WebBackend::PlanLook(const Machine& machine, YieldReason why) {
+  const int64_t now = PageNow();
+  const int64_t emulated = machine.clock.Now();
+  int64_t until =
+      std::min({next_pump_ns_ - now, next_frame_ns_ - now, last_turn_ns_ + kTurnIntervalNs - now});
+  // Inside a Delay the lead only matters at its end, which has a turn of its own.
+  if (!InDelay(machine, why)) until = std::min(until, Slack(why) - pacer_.Lead(emulated, now));
+  next_look_ns_ = emulated + std::max(until, kLookIntervalNs);
+}
+
+// The next yields the backend must see: its next look at the host, every Delay's beginning and the
+// end of the Delay in progress, every wait and poll while input waits to be handed over or the
+// click latch holds a change, and those an opened replay's player wants. The machine passes over
+// the rest at the cost of a comparison, so a program polling every few microseconds costs the page
+// little.
 void WebBackend::WantNextTurn() {
-  next_turns_.SetAll(looked_ns_ + kLookIntervalNs);
+  next_turns_.SetAll(next_look_ns_);
+  // A program that looks for a key polls just before each look that finds none: a poll's turn
+  // comes a little later, so that the host sees such a program at its key wait, where it may run
+  // furthest ahead.
+  next_turns_.Set(YieldReason::Poll, next_look_ns_ + kLookIntervalNs);
   next_turns_.Set(YieldReason::DelayBegins, 0);
+  next_turns_.NoLaterThan(delay_end_ns_, {YieldReason::Delaying});
   if (player_) next_turns_.NoLaterThan(player_->Next());
   if (!queue_.empty() || buttons_changed_ || buttons_ != clicks_.Delivered()) {
     next_turns_.NoLaterThan(0, {YieldReason::DelayBegins, YieldReason::Delaying,
@@ -107,14 +135,14 @@ void WebBackend::WantNextTurn() {
 bool WebBackend::TakeTurn(Machine& machine, YieldReason why) {
   // A Delay changes nothing on the screen: it runs through at once and is slept off in one piece
   // at its end, rather than waking the page every few milliseconds.
-  const bool in_delay = why == YieldReason::Delaying && machine.clock.Now() < delay_end_ns_;
-  const int64_t now = host::HostNow();
+  const bool in_delay = InDelay(machine, why);
+  const int64_t now = PageNow();
   if (now >= next_pump_ns_) {
     next_pump_ns_ = now + kPumpIntervalNs;
     Pump(&machine);
   }
   if (Ending()) return false;
-  PresentIfDue(machine, now, false);
+  PresentIfDue(machine, now);
   if (!in_delay && pacer_.Lead(machine.clock.Now(), now) > Slack(why)) {
     LookBeforeSleep(machine, now);
     SleepOffLead(machine, why != YieldReason::Tick && !player_);
@@ -123,6 +151,10 @@ bool WebBackend::TakeTurn(Machine& machine, YieldReason why) {
     Pump(&machine);
   }
   return !Ending();
+}
+
+bool WebBackend::InDelay(const Machine& machine, YieldReason why) const {
+  return why == YieldReason::Delaying && machine.clock.Now() < delay_end_ns_;
 }
 
 // How far the machine may run ahead before the page sleeps. A program that waits for a key or polls
@@ -139,10 +171,7 @@ int64_t WebBackend::Slack(YieldReason why) const {
 void WebBackend::LookBeforeSleep(const Machine& machine, int64_t now) {
   if (!ran_ || page_frame_wanted() == 0) return;
   next_frame_ns_ = now + kFrameIntervalNs;
-  ran_ = false;
-  const bool changed = watch_.Changed(machine);
-  quiet_ = !changed;
-  if (changed) Present(machine);
+  Look(machine);
 }
 
 // An opened replay or a restart ends the run at the next yield; a clean-up that waits while the
@@ -155,23 +184,25 @@ bool WebBackend::Ending() const {
 
 void WebBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
   for (;;) {
-    const int64_t now = host::HostNow();
+    const int64_t now = PageNow();
     const int64_t lead = pacer_.Lead(machine.clock.Now(), now);
     if (lead <= 0 || (wake_on_input && InputWaiting()) || next_replay_ || restart_) break;
-    PresentIfDue(machine, now, false);
+    PresentIfDue(machine, now);
     // While the program sleeps its screen stays as it is: only a picture not yet looked at (its
     // frame was not due, or the page was still drawing the last) needs a wake-up at the next one.
     const int64_t slice = ran_ ? std::clamp<int64_t>(next_frame_ns_ - now, 1'000'000, lead) : lead;
-    Sleep(static_cast<double>(slice) / 1e6, wake_on_input);
+    // Whole milliseconds, rounded up: a timer's delay is a whole number of them, cut short, and
+    // waking a little early costs a second wake-up.
+    Sleep(static_cast<double>((slice + 999'999) / 1'000'000), wake_on_input);
     Pump(&machine);
   }
-  next_pump_ns_ = host::HostNow() + kPumpIntervalNs;
+  next_pump_ns_ = PageNow() + kPumpIntervalNs;
 }
 
 // While a replay is being read, every sleep is a mere turn, so that the reading goes on.
 void WebBackend::Sleep(double ms, bool wake_on_input) {
   page_sleep(reading_ ? 0 : ms, wake_on_input ? 1 : 0);
-  last_turn_ns_ = host::HostNow();
+  last_turn_ns_ = PageNow();
   read_this_turn_ = false;
 }
 
@@ -291,13 +322,20 @@ bool WebBackend::InputWaiting() const {
   return !queue_.empty() || buttons_changed_;
 }
 
-void WebBackend::PresentIfDue(const Machine& machine, int64_t now, bool force) {
-  if (!force && (now < next_frame_ns_ || page_frame_wanted() == 0)) return;
+void WebBackend::PresentIfDue(const Machine& machine, int64_t now) {
+  if (now < next_frame_ns_ || page_frame_wanted() == 0) return;
   next_frame_ns_ = std::max(next_frame_ns_ + kFrameIntervalNs, now);
+  Look(machine);
+}
+
+// The page shows whole frames, so the rows the watch marks are dropped: left to pile up, they would
+// have it compare the whole screen at every look, although nothing was drawn.
+void WebBackend::Look(const Machine& machine) {
   ran_ = false;
   const bool changed = watch_.Changed(machine);
+  watch_.TakeRows();
   quiet_ = !changed;
-  if (changed || force) Present(machine);
+  if (changed) Present(machine);
 }
 
 void WebBackend::Present(const Machine& machine) {
@@ -354,9 +392,9 @@ void WebBackend::OpenReplay(std::string text, bool shots) {
 void WebBackend::ReadReplay() {
   if (!reading_ || read_this_turn_) return;
   read_this_turn_ = true;
-  const int64_t until_ns = host::HostNow() + kReadSliceNs;
+  const int64_t until_ns = PageNow() + kReadSliceNs;
   bool more = true;
-  while (more && host::HostNow() < until_ns) more = reading_->Step(64);
+  while (more && PageNow() < until_ns) more = reading_->Step(64);
   if (more) return;
   std::string error;
   std::optional<headless::Script> script = reading_->Take(error);

@@ -55,6 +55,7 @@ class WebBackend final : public Backend {
 
  private:
   bool TakeTurn(Machine& machine, YieldReason why);
+  void PlanLook(const Machine& machine, YieldReason why);
   void WantNextTurn();
   void Pump(Machine* machine);
   void HandleKey(const std::string& text, int32_t modifiers);
@@ -66,7 +67,8 @@ class WebBackend final : public Backend {
   void LookBeforeSleep(const Machine& machine, int64_t now);
   void SleepOffLead(Machine& machine, bool wake_on_input);
   void Sleep(double ms, bool wake_on_input);
-  void PresentIfDue(const Machine& machine, int64_t now, bool force);
+  void PresentIfDue(const Machine& machine, int64_t now);
+  void Look(const Machine& machine);
   void Present(const Machine& machine);
   void Layout();
   void WriteScreenshot(const Machine& machine);
@@ -76,6 +78,7 @@ class WebBackend final : public Backend {
   void ReadReplay();
   void EndReplay();
   bool Ending() const;
+  bool InDelay(const Machine& machine, YieldReason why) const;
   int64_t Slack(YieldReason why) const;
 
   std::string name_;
@@ -97,12 +100,12 @@ class WebBackend final : public Backend {
   std::vector<uint32_t> rgba_;
   int64_t next_frame_ns_ = 0;
   int64_t next_pump_ns_ = 0;
-  int64_t last_turn_ns_ = 0;        // when the browser last had its turn
-  int64_t looked_ns_ = -1'000'000;  // the emulated time of the host's last turn (none yet)
-  bool ran_ = true;                 // the program has run since the screen was last looked at
-  uint64_t seen_yields_ = 0;        // the machine's count of yields at the last one seen here
-  int64_t delay_end_ns_ = -1;       // the emulated end of the Delay in progress
-  bool quiet_ = false;              // the screen had not changed when it was last looked at
+  int64_t last_turn_ns_ = 0;   // when the browser last had its turn
+  int64_t next_look_ns_ = 0;   // the emulated time of the host's next turn
+  bool ran_ = true;            // the program has run since the screen was last looked at
+  uint64_t seen_yields_ = 0;   // the machine's count of yields at the last one seen here
+  int64_t delay_end_ns_ = -1;  // the emulated end of the Delay in progress
+  bool quiet_ = false;         // the screen had not changed when it was last looked at
 
   bool begun_ = false;
   std::vector<InputEvent> queue_;
