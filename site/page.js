@@ -406,26 +406,10 @@
     backToScreen();
   });
 
-  // Sharing a run by its address: the record deflated, in base64url, in the fragment, which no
-  // server sees. Opening such an address watches the run from its start.
-  async function bytesOf(stream) {
-    return new Uint8Array(await new Response(stream).arrayBuffer());
-  }
-  function toBase64Url(bytes) {
-    let text = '';
-    for (let i = 0; i < bytes.length; i += 0x8000) {
-      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-    }
-    return btoa(text).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
-  }
-  function fromBase64Url(text) {
-    const binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
-    return Uint8Array.from(binary, (c) => c.charCodeAt(0));
-  }
+  // Sharing a run by its address (run_address.js), in the fragment, which no server sees. Opening
+  // such an address watches the run from its start.
   async function share(script) {
-    const packed = await bytesOf(new Blob([script]).stream()
-      .pipeThrough(new CompressionStream('deflate-raw')));
-    const address = `${location.origin}${location.pathname}#run=${toBase64Url(packed)}`;
+    const address = `${location.origin}${location.pathname}#${await RunAddress.fragmentOf(script)}`;
     if (address.length > ADDRESS_LIMIT) {
       say(`This run is too long to share by its address (${address.length} characters, at most ` +
         `${ADDRESS_LIMIT}): save it as a replay instead.`,
@@ -442,11 +426,6 @@
         'plays the run from its start.');
     }
   }
-  async function sharedRun(fragment) {
-    const packed = fromBase64Url(fragment);
-    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-    return new TextDecoder().decode(await bytesOf(stream));
-  }
   function watching(on) {
     byId('watching').hidden = !on;
     showFocus();
@@ -461,17 +440,24 @@
     post(EVENT.restart);
     backToScreen();
   });
-  const fragment = /^#run=([A-Za-z0-9_-]+)$/.exec(location.hash);
-  if (fragment) {
+  if (RunAddress.holdsRun(location.hash)) {
     cover.dataset.ready = 'Click to watch the shared run';
-    sharedRun(fragment[1]).then((text) => {
+    RunAddress.recordOf(location.hash).then((text) => {
       if (host()) {
         openReplayText(text, true);
       } else {
         pending.push(() => openReplayText(text, true));
       }
-    }, () => say('The run in this address cannot be read: it is cut or damaged.'));
+    }, (error) => {
+      delete cover.dataset.ready;
+      if (ready && !started && !failed) coverText.textContent = 'Click to play';
+      say(error.message);
+    });
   }
+  // A shared run's address given to a page already open, which the browser does not load again.
+  window.addEventListener('hashchange', () => {
+    if (RunAddress.holdsRun(location.hash)) location.reload();
+  });
 
   // The key row: the keys the program reads, for touch screens (shown there, or on request).
   const keyRow = byId('keys');

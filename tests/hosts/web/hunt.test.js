@@ -18,14 +18,12 @@ const MENU = Array.from({ length: PASSES }, (_, i) => support.readPng(START.shot
 test('the title, the menu, a click on NEW GAME and Escape: pcrun replays the page\'s run to the ' +
      'same tally', async () => {
   const page = await support.openProgram(harness.browser, harness.server, 'hunt',
-    { query: `?clock=${CLOCK}`, viewport: { width: 800, height: 600 } });
+    { query: `?clock=${CLOCK}`, viewport: { width: 1280, height: 760 } });
   await support.expectCanvas(page, support.readPng(START.shots['title.png']), 'hunt-title');
   await support.showsOneOf(page, MENU, 'hunt-menu');
-  // The README's picture of the page, the menu with its items (PAGE_PICTURE=docs/page-hunt.png
-  // writes it there too).
+  // The README's picture of the page at fit size, the menu with its items.
   await support.showsOneOf(page, MENU.slice(1), 'hunt-menu-items');
-  const picture = await page.screenshot({ path: `${support.OUT}/hunt-page.png` });
-  if (process.env.PAGE_PICTURE) fs.writeFileSync(process.env.PAGE_PICTURE, picture);
+  await support.readmePicture(page, 'page-hunt.png');
 
   const newGame = await support.pagePoint(page, 540, 194);
   await page.mouse.move(newGame.x, newGame.y);

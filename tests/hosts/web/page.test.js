@@ -54,6 +54,42 @@ test('the keyboard stays with the screen: a click on the margin gives it back, t
   await page.close();
 });
 
+test('after the Open replay dialog is cancelled, the next space reaches the program, not the ' +
+     'dialog', async () => {
+  const page = await support.openProgram(harness.browser, harness.server, 'aim');
+  const cancelled = page.evaluate(() => new Promise((resolve) => {
+    window.dialogs = 0;
+    const input = document.getElementById('replay-file');
+    input.addEventListener('click', () => ++window.dialogs);
+    input.addEventListener('cancel', resolve);
+  }));
+  // Headless Chromium cancels every file dialog at once.
+  await page.click('#open-replay');
+  await cancelled;
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => window.Module.host.toneLog.includes(50), null, { timeout: 15000 });
+  assert.deepStrictEqual(await page.evaluate(() => [window.dialogs, document.activeElement.id]),
+    [1, 'screen']);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+test('a screenshot or a replay that cannot be saved says so', async () => {
+  const page = await support.openProgram(harness.browser, harness.server, 'aim');
+  await page.evaluate(() => {
+    URL.createObjectURL = () => {
+      throw new DOMException('The disk is full', 'QuotaExceededError');
+    };
+  });
+  for (const [button, file] of [['#screenshot', 'aim-1.png'], ['#save-replay', 'aim-replay-2.txt']]) {
+    await page.click(button);
+    await page.waitForSelector('#notice:not([hidden])');
+    assert.strictEqual(await page.textContent('#notice-text'), `${file} could not be saved: The disk is full`);
+  }
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
 test('the pointer leaves the canvas freely and the host\'s cursor hides only over it',
   async () => {
     const page = await support.openProgram(harness.browser, harness.server, 'hunt');

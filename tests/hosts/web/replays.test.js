@@ -1,6 +1,5 @@
 // Replays in the page: another program's refused, a big file refused unread and a large one read
-// without holding the page, screenshots downloaded only when the player says so, and a run shared
-// by its address watched from its start.
+// without holding the page, screenshots downloaded only when the player says so.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -9,8 +8,6 @@ const { test } = require('node:test');
 const support = require('./support');
 
 const harness = support.siteAndBrowser();
-
-const LOGO = support.readPng(support.pcrun('aim', 'until keywait\nshot logo.png\n').shots['logo.png']);
 
 function replayFile(name, text) {
   const file = path.join(support.OUT, name);
@@ -82,46 +79,3 @@ test('a large replay is read and parsed without holding the page 100 ms, and its
       /^This replay cannot be played: line 200001: .*soon/);
     await page.close();
   });
-
-test('Share copies an address that plays the run from its start; watching it, the player can play ' +
-     'instead', async () => {
-  const context = await harness.browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'],
-    viewport: { width: 1000, height: 800 } });
-  const page = await support.openProgram(harness.browser, harness.server, 'aim',
-    { query: '?clock=09:15:00.00', context });
-  await page.keyboard.press('Space');
-  await page.waitForFunction(() => {
-    const log = window.Module.host.toneLog;
-    return log.includes(50) && log[log.length - 1] === 0;
-  }, null, { timeout: 15000 });
-  await page.keyboard.type('9');
-  await page.keyboard.press('Enter');
-  await page.waitForTimeout(300);
-  for (const key of ['ArrowLeft', 'ArrowUp', 'F3', 'Space']) await page.keyboard.press(key);
-  await page.waitForTimeout(3200);
-  await page.keyboard.press('F6');
-  await page.waitForTimeout(500);
-  await page.click('#share');
-  await noticeSays(page, /^The address of this run is copied/);
-  const address = await page.evaluate(() => navigator.clipboard.readText());
-  assert.match(address, /\/aim\.html#run=[A-Za-z0-9_-]+$/);
-  assert.ok(address.length < 8000);
-  const record = fs.readFileSync(await support.download(page, '#save-replay'), 'utf8');
-  const expected = support.pcrun('aim', `${record}until keywait\nshot end.png\n`).shots['end.png'];
-  await page.close();
-
-  const watcher = await context.newPage();
-  await watcher.goto(address);
-  await watcher.waitForSelector('#cover:not([disabled])');
-  assert.strictEqual(await watcher.textContent('#cover-text'), 'Click to watch the shared run');
-  await watcher.click('#cover');
-  await watcher.waitForSelector('#watching:not([hidden])');
-  await support.expectCanvas(watcher, support.readPng(expected), 'shared-run', 20000);
-  await watcher.waitForSelector('#watching', { state: 'hidden' });
-  await watcher.reload();
-  await watcher.click('#cover:not([disabled])');
-  await watcher.click('#play-yourself');
-  await support.expectCanvas(watcher, LOGO, 'shared-play-yourself');
-  assert.strictEqual(await watcher.evaluate(() => location.hash), '');
-  await context.close();
-});

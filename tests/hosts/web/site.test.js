@@ -1,17 +1,19 @@
 // The site as a web engineer checks it: every file found, no console error, the Content-Security-
-// Policy in force, a valid manifest, a second load that plays offline, and ./play web's server
-// sending gzip with the right types.
+// Policy in force, a valid manifest, a second load that plays offline, a new build that replaces the
+// old at the next load, and ./play web's server sending gzip with the right types.
 'use strict';
 const assert = require('node:assert');
 const childProcess = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
+const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { test } = require('node:test');
 const support = require('./support');
 
 const harness = support.siteAndBrowser();
+const ROOT = path.resolve(__dirname, '../../..');
 
 test('each page loads every file it names, with no console error, under a policy that holds, and ' +
      'the manifest is valid', async () => {
@@ -61,6 +63,58 @@ test('the second load plays with the network off', async () => {
   await support.expectCanvas(page, support.readPng(shots['logo.png']), 'aim-offline');
   assert.strictEqual(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
   await context.close();
+});
+
+// The site as a new build would lay it out: the pages' script changed (so its hashed name too), the
+// rest as built; laid out by make_site.cmake into a copy of the site.
+function nextBuild() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'next-build-'));
+  const sources = path.join(dir, 'sources'), site = path.join(dir, 'site');
+  fs.cpSync(path.join(ROOT, 'site'), sources, { recursive: true });
+  fs.appendFileSync(path.join(sources, 'page.js'), "document.body.dataset.build = 'next';\n");
+  fs.cpSync(support.SITE, site, { recursive: true, filter: (f) => !f.includes('CMakeFiles') });
+  const kept = fs.readdirSync(site).filter((name) =>
+    !/\.[0-9a-f]{12}\.[a-z]+$|\.html$|^sw\.js$/.test(name));
+  const made = childProcess.spawnSync('cmake', [`-DSOURCE_DIR=${sources}`,
+    `-DPROGRAM_DIR=${path.join(support.SITE, '../programs')}`, `-DSITE_DIR=${site}`,
+    `-DSTATIC_FILES=${kept.join(';')}`, '-P', path.join(sources, 'make_site.cmake')], { encoding: 'utf8' });
+  assert.strictEqual(made.status, 0, made.stderr);
+  const cache = /const CACHE = '([^']+)'/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1];
+  return { site, cache };
+}
+
+test('a new build replaces the old at the next load, and then plays offline', async (t) => {
+  const next = nextBuild();
+  t.after(() => fs.rmSync(path.dirname(next.site), { recursive: true }));
+  let served = support.SITE;
+  const server = await support.serveSite(() => served);
+  const context = await harness.browser.newContext();
+  const builds = async (page) => page.evaluate(async () => [document.body.dataset.build || 'first',
+    await caches.keys()]);
+  const first = await support.openProgram(harness.browser, server, 'aim', { context });
+  await first.evaluate(() => navigator.serviceWorker.ready);
+  assert.strictEqual((await builds(first))[0], 'first');
+  await first.close();
+
+  served = next.site;
+  const second = await support.openProgram(harness.browser, server, 'aim', { context });
+  assert.strictEqual((await builds(second))[0], 'next');
+  // The new build's worker takes over and drops the old build's files.
+  for (const end = Date.now() + 30000; ;) {
+    const [build, cached] = await builds(second);
+    if (cached.length === 1 && cached[0] === next.cache) break;
+    assert.ok(Date.now() < end, `the caches are still ${cached} with build ${build}`);
+    await second.waitForTimeout(200);
+  }
+  await second.close();
+
+  await context.setOffline(true);
+  const offline = await support.openProgram(harness.browser, server, 'aim', { context });
+  assert.deepStrictEqual(await builds(offline), ['next', [next.cache]]);
+  const { shots } = support.pcrun('aim', 'until keywait\nshot logo.png\n');
+  await support.expectCanvas(offline, support.readPng(shots['logo.png']), 'aim-next-build-offline');
+  await context.close();
+  await server.close();
 });
 
 test('./play web\'s server sends gzip and the right types', async () => {

@@ -23,12 +23,14 @@ const TYPES = {
   '.png': 'image/png', '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
 };
 
-// The site from a server of its own on a free loopback port; nothing else is served.
-function serveSite() {
+// The site from a server of its own on a free loopback port; nothing else is served. `siteDir`
+// gives the folder served, asked at each request.
+function serveSite(siteDir = () => SITE) {
   const server = http.createServer((request, response) => {
+    const root = siteDir();
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
-    const file = path.join(SITE, name || 'index.html');
-    if (!file.startsWith(SITE) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    const file = path.join(root, name || 'index.html');
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404);
       response.end();
       return;
@@ -39,7 +41,11 @@ function serveSite() {
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => resolve({
       url: `http://127.0.0.1:${server.address().port}/`,
-      close: () => new Promise((done) => server.close(done)),
+      // The browser may keep its connections open: they end with the server.
+      close: () => new Promise((done) => {
+        server.close(done);
+        server.closeAllConnections();
+      }),
     }));
   });
 }
@@ -258,6 +264,12 @@ async function download(page, button) {
   return saved;
 }
 
+// A picture of the page for the README, in CSS pixels; into PAGE_PICTURES (a folder) when set.
+async function readmePicture(page, name) {
+  const picture = await page.screenshot({ path: path.join(OUT, name), scale: 'css' });
+  if (process.env.PAGE_PICTURES) fs.writeFileSync(path.join(process.env.PAGE_PICTURES, name), picture);
+}
+
 // The site served and a browser launched (by `launch`, Chromium headless by default) before a test
 // file's tests, both closed after them: the returned object's `server` and `browser`.
 function siteAndBrowser(launch = launchBrowser) {
@@ -275,5 +287,5 @@ function siteAndBrowser(launch = launchBrowser) {
 
 module.exports = {
   OUT, SITE, serveSite, launchBrowser, siteAndBrowser, launchWindowedBrowser, openProgram, pcrun, readPng, canvasPicture, difference,
-  expectCanvas, showsOneOf, pagePoint, settle, download,
+  expectCanvas, showsOneOf, pagePoint, settle, download, readmePicture,
 };

@@ -78,6 +78,7 @@ test('hunt by taps alone, in landscape: a hunt, a tap and a second finger that f
   assert.strictEqual(await page.isVisible('#keys'), true, 'the key row shows on a touch screen');
   await laidOut(page);
   await support.showsOneOf(page, MENU_PICTURES, 'touch-menu', 30000);
+  await support.readmePicture(page, 'page-phone.png');
   const newGame = await support.pagePoint(page, 540, 194);
   await page.touchscreen.tap(newGame.x, newGame.y);
   await page.waitForTimeout(8000);  // the hunt's intro

@@ -1,0 +1,148 @@
+// A run shared by its address: Share gives an address that the page reads back to the very
+// record, and that plays the run from its start to pcrun's picture; an address of the first form
+// still plays, a damaged or newer one says why, and a run too long for an address is offered as a
+// replay.
+'use strict';
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { test } = require('node:test');
+const support = require('./support');
+
+const harness = support.siteAndBrowser();
+
+const CLOCK = '10:20:30.00';
+// The menu's passes after the title, each shown for its 500 ms Delay.
+const START = support.pcrun('hunt', `clock ${CLOCK}\nuntil delay 2000\n` +
+  Array.from({ length: 6 }, (_, i) => `until delay 500\nshot menu-${i}.png\n`).join(''));
+const MENU = Array.from({ length: 5 }, (_, i) => support.readPng(START.shots[`menu-${i + 1}.png`]));
+const LOGO = support.readPng(support.pcrun('aim', 'until keywait\nshot logo.png\n').shots['logo.png']);
+
+function sharingContext() {
+  return harness.browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'],
+    viewport: { width: 1000, height: 800 } });
+}
+
+async function noticeSays(page, pattern) {
+  await page.waitForSelector('#notice:not([hidden])');
+  assert.match(await page.textContent('#notice-text'), pattern);
+}
+
+// The pointer moved by hand from one screen point to another: a step a turn, a little unsteady.
+async function moveByHand(page, from, to, steps) {
+  for (let i = 1; i <= steps; ++i) {
+    const wobble = (i % 3) - 1;
+    const point = await support.pagePoint(page, from.x + (to.x - from.x) * i / steps + wobble,
+      from.y + (to.y - from.y) * i / steps - wobble);
+    await page.mouse.move(point.x, point.y);
+    await page.waitForTimeout(15);
+  }
+}
+
+test('a hunt played with the mouse, shared: the address reads back to the very record and plays ' +
+     'it to pcrun\'s tally', async () => {
+  const context = await sharingContext();
+  const page = await support.openProgram(harness.browser, harness.server, 'hunt',
+    { query: `?clock=${CLOCK}`, context });
+  await support.showsOneOf(page, MENU, 'shared-menu', 30000);
+  await moveByHand(page, { x: 100, y: 400 }, { x: 540, y: 194 }, 30);
+  await page.waitForTimeout(600);
+  await page.mouse.down();
+  await page.mouse.up();
+  await page.waitForTimeout(5000);  // the hunt's intro, then its first monster
+  await moveByHand(page, { x: 540, y: 194 }, { x: 200, y: 300 }, 40);
+  await page.mouse.down();
+  await page.mouse.up();
+  await moveByHand(page, { x: 200, y: 300 }, { x: 400, y: 100 }, 30);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => {
+    const canvas = window.Module.host.picture;
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    return rgba.some((v, i) => i % 4 !== 3 && v !== 0);
+  }, null, { timeout: 20000, polling: 200 });
+  await support.settle(page);
+  await page.click('#screenshot');
+  await page.click('#share');
+  await noticeSays(page, /^The address of this run is copied/);
+  const address = await page.evaluate(() => navigator.clipboard.readText());
+  const record = fs.readFileSync(await support.download(page, '#save-replay'), 'utf8');
+  assert.ok((record.match(/^mouse /gm) || []).length > 50, 'the run moved the mouse');
+  assert.match(address, /\/hunt\.html#run2=[A-Za-z0-9_-]+$/);
+  assert.ok(address.length < 8000);
+  const tally = support.pcrun('hunt', record).shots[record.match(/^shot (\S+)$/m)[1]];
+  await page.close();
+
+  const watcher = await context.newPage();
+  await watcher.goto(address);
+  assert.strictEqual(await watcher.evaluate(() => RunAddress.recordOf(location.hash)), record);
+  await watcher.click('#cover:not([disabled])');
+  await watcher.waitForSelector('#watching:not([hidden])');
+  await support.expectCanvas(watcher, support.readPng(tally), 'shared-hunt', 60000);
+  await context.close();
+});
+
+test('an address of the first form plays and the player can play instead; a damaged or newer one ' +
+     'says why; a run too long for an address is offered as a replay', async () => {
+  const record = '# replay of aim, recorded in the page; pcrun aim --script FILE plays it\n' +
+    'clock 09:15:00.00\nwait 300.000000\nkey #32\nwait 4200.000000\nkey #57\nwait 100.000000\n' +
+    'key #13\nwait 300.000000\nkey #0\nkey #75\nwait 150.250000\nkey #0\nkey #72\n' +
+    'wait 200.000000\nkey #0\nkey #61\nwait 180.000000\nkey #32\n';
+  const end = support.pcrun('aim', `${record}until keywait\nshot end.png\n`).shots['end.png'];
+  const context = await sharingContext();
+  const page = await context.newPage();
+  const first = zlib.deflateRawSync(Buffer.from(record)).toString('base64url');
+  await page.goto(`${harness.server.url}aim.html#run=${first}`);
+  await page.waitForSelector('#cover:not([disabled])');
+  assert.strictEqual(await page.textContent('#cover-text'), 'Click to watch the shared run');
+  await page.click('#cover');
+  await support.expectCanvas(page, support.readPng(end), 'shared-first-form', 20000);
+  await page.waitForSelector('#watching', { state: 'hidden' });
+  await page.reload();
+  await page.click('#cover:not([disabled])');
+  await page.click('#play-yourself');
+  await support.expectCanvas(page, LOGO, 'shared-play-yourself');
+  assert.strictEqual(await page.evaluate(() => location.hash), '');
+
+  // Each given to the page already open, as an address pasted into its tab.
+  for (const [hash, said] of [
+    [`run2=${first.slice(0, 20)}`, /^The run in this address cannot be read: the address is cut or damaged\.$/],
+    ['run3=AAAA', /^This address holds a run in a newer form than this page reads: reload the page/],
+  ]) {
+    await page.goto(`${harness.server.url}aim.html#${hash}`);
+    await noticeSays(page, said);
+    await page.waitForSelector('#cover:not([disabled])');
+    assert.strictEqual(await page.textContent('#cover-text'), 'Click to play');
+  }
+
+  // Moves anywhere after waits of any length, as from a shaking hand: more than an address holds.
+  let seed = 1;
+  const next = (n) => {
+    seed ^= seed << 13;
+    seed ^= seed >>> 17;
+    seed ^= seed << 5;
+    return (seed >>> 0) % n;
+  };
+  const lines = [];
+  for (let i = 0; i < 3000; ++i) {
+    lines.push(`wait 0.${String(next(1000000)).padStart(6, '0')}`, `mouse ${next(640)} ${next(480)}`);
+  }
+  await page.goto(`${harness.server.url}aim.html`);
+  await page.click('#cover:not([disabled])');
+  await page.evaluate(() => {
+    const ended = window.Module.onReplayEnded;
+    window.Module.onReplayEnded = () => {
+      window.replayEnded = true;
+      ended();
+    };
+  });
+  const replay = path.join(support.OUT, 'unsteady.txt');
+  fs.writeFileSync(replay, `${lines.join('\n')}\n`);
+  await page.setInputFiles('#replay-file', replay);
+  await page.waitForFunction(() => window.replayEnded);
+  await page.click('#share');
+  await noticeSays(page, /^This run is too long to share by its address \([0-9]+ characters, at most 8000\): save it as a replay instead\.$/);
+  const saved = fs.readFileSync(await support.download(page, '#share-save'), 'utf8');
+  assert.strictEqual((saved.match(/^mouse /gm) || []).length, 3000);
+  await context.close();
+});
