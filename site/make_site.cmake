@@ -1,7 +1,7 @@
 # Lays out the site (cmake -P): the programs' script, WebAssembly and data and the pages' own script
 # and style are copied under names that carry a hash of their content, so that a cache never pairs
 # one build's script with another's WebAssembly; the pages, the service worker and its list of
-# files are written naming them. Files of earlier builds are removed.
+# files are written naming them. Anything else in the site (an earlier build's files) is removed.
 # -DSOURCE_DIR= the pages' sources, -DPROGRAM_DIR= the linked programs, -DSITE_DIR= the site,
 # -DSTATIC_FILES= files already in the site that keep their names.
 
@@ -64,6 +64,6 @@ list(APPEND SITE_NAMES sw.js)
 file(GLOB present RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
 foreach(name ${present})
   if(NOT name IN_LIST SITE_NAMES)
-    file(REMOVE ${SITE_DIR}/${name})
+    file(REMOVE_RECURSE ${SITE_DIR}/${name})
   endif()
 endforeach()

@@ -1,9 +1,10 @@
 // A run's record in an address's fragment, and back. The record (a pcrun script) is put in a
 // compact form of its own: each line becomes a kind, and its numbers go, by kind, into columns of
-// their own as variable-length integers, each column deflated apart. A wait is its whole
-// milliseconds and its nanoseconds (in their greatest common unit); a mouse position is the change
-// of its step from the last, which a steady hand keeps small. A line of any other shape is kept
-// as it stands, so the record comes back byte for byte.
+// their own as variable-length integers, each column deflated apart, where deflate finds the
+// repeats that the text's digits hid (a game loop's few waits, a hand's steady steps). A wait is
+// its whole milliseconds and its nanoseconds (in their greatest common unit); a mouse position is
+// the change of its step from the last, which a steady hand keeps small. A line of any other shape
+// is kept as it stands, so the record comes back byte for byte.
 // The fragment is "run2=" and the columns in base64url; "run=" and the record's text deflated is
 // the first form, still read.
 (function (exports) {

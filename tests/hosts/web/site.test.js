@@ -52,6 +52,13 @@ test('each page loads every file it names, with no console error, under a policy
   }
 });
 
+test('the site holds what its worker keeps for offline play, and nothing else', () => {
+  const worker = fs.readFileSync(path.join(support.SITE, 'sw.js'), 'utf8');
+  const kept = /const FILES = \[(.*)\];/.exec(worker)[1].split(', ').map((name) => name.slice(1, -1));
+  assert.deepStrictEqual(fs.readdirSync(support.SITE).sort(),
+    kept.filter((name) => name !== './').concat('sw.js').sort());
+});
+
 test('the second load plays with the network off', async () => {
   const context = await harness.browser.newContext();
   const first = await support.openProgram(harness.browser, harness.server, 'aim', { context });
@@ -72,7 +79,7 @@ function nextBuild() {
   const sources = path.join(dir, 'sources'), site = path.join(dir, 'site');
   fs.cpSync(path.join(ROOT, 'site'), sources, { recursive: true });
   fs.appendFileSync(path.join(sources, 'page.js'), "document.body.dataset.build = 'next';\n");
-  fs.cpSync(support.SITE, site, { recursive: true, filter: (f) => !f.includes('CMakeFiles') });
+  fs.cpSync(support.SITE, site, { recursive: true });
   const kept = fs.readdirSync(site).filter((name) =>
     !/\.[0-9a-f]{12}\.[a-z]+$|\.html$|^sw\.js$/.test(name));
   const made = childProcess.spawnSync('cmake', [`-DSOURCE_DIR=${sources}`,
