@@ -31,7 +31,9 @@ TEST(WindowRun, WithNoDisplayTheGameFailsAtOnceSayingSo) {
   const int status =
       Shell("cd '" + out.string() +
             "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-            "SDL_AUDIODRIVER=dummy timeout 30 " HUNT_PROGRAM " >stdout.txt 2>stderr.txt")
+            "SDL_AUDIODRIVER=dummy timeout 30 " HUNT_PROGRAM
+            // Second :30, as in a minute's first second hunt would end before its display.
+            " --clock 12:00:30.00 >stdout.txt 2>stderr.txt")
           .code;
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_EQ(status, 3) << ReadFile(out / "stderr.txt");
