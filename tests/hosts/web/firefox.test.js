@@ -82,17 +82,7 @@ test('hunt to its tally with the mouse and Escape', async () => {
   await page.mouse.click(...at(540, 194));
   await page.waitForTimeout(5000);  // the hunt's intro
   await page.keyboard.press('Escape');
-  // The tally: green words on black.
-  await page.waitForFunction(() => {
-    const picture = window.Module.host.picture;
-    const rgba = picture.getContext('2d').getImageData(0, 0, picture.width, picture.height).data;
-    let green = 0, other = 0;
-    for (let i = 0; i < rgba.length; i += 4) {
-      if (rgba[i] === 0 && rgba[i + 1] > 100 && rgba[i + 2] === 0) ++green;
-      else if (rgba[i] || rgba[i + 1] || rgba[i + 2]) ++other;
-    }
-    return green > 100 && other === 0;
-  }, { timeout: 20000, polling: 200 });
+  await page.waitForFunction(support.tallyShows, { timeout: 20000, polling: 200 });
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });

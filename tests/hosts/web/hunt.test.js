@@ -33,11 +33,7 @@ test('the title, the menu, a click on NEW GAME and Escape: pcrun replays the pag
   await page.waitForTimeout(5000);  // the hunt's intro, then its first monster
   await page.keyboard.press('Escape');
   // The tally's lines come after a while on a black screen.
-  await page.waitForFunction(() => {
-    const canvas = window.Module.host.picture;
-    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    return rgba.some((v, i) => i % 4 !== 3 && v !== 0);
-  }, null, { timeout: 20000, polling: 200 });
+  await page.waitForFunction(support.somethingDrawn, null, { timeout: 20000, polling: 200 });
   await support.settle(page);
 
   const tally = support.readPng(await support.download(page, '#screenshot'));

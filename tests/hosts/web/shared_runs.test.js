@@ -56,11 +56,7 @@ test('a hunt played with the mouse, shared: the address reads back to the very r
   await page.mouse.up();
   await moveByHand(page, { x: 200, y: 300 }, { x: 400, y: 100 }, 30);
   await page.keyboard.press('Escape');
-  await page.waitForFunction(() => {
-    const canvas = window.Module.host.picture;
-    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    return rgba.some((v, i) => i % 4 !== 3 && v !== 0);
-  }, null, { timeout: 20000, polling: 200 });
+  await page.waitForFunction(support.somethingDrawn, null, { timeout: 20000, polling: 200 });
   await support.settle(page);
   await page.click('#screenshot');
   await page.click('#share');

@@ -189,6 +189,25 @@ async function canvasPicture(page) {
   return { width, height, rgb: Buffer.from(base64, 'base64') };
 }
 
+// Tests for waitForFunction, run in the page on the program's screen. Something is drawn: a pixel
+// that is not black.
+function somethingDrawn() {
+  const canvas = window.Module.host.picture;
+  const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  return rgba.some((v, i) => i % 4 !== 3 && v !== 0);
+}
+// hunt's tally shows: green words on black, nothing else.
+function tallyShows() {
+  const canvas = window.Module.host.picture;
+  const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let green = 0, other = 0;
+  for (let i = 0; i < rgba.length; i += 4) {
+    if (rgba[i] === 0 && rgba[i + 1] > 100 && rgba[i + 2] === 0) ++green;
+    else if (rgba[i] || rgba[i + 1] || rgba[i + 2]) ++other;
+  }
+  return green > 100 && other === 0;
+}
+
 // How many pixels differ, and the first that does.
 function difference(a, b) {
   if (a.width !== b.width || a.height !== b.height) {
@@ -287,5 +306,6 @@ function siteAndBrowser(launch = launchBrowser) {
 
 module.exports = {
   OUT, SITE, serveSite, launchBrowser, siteAndBrowser, launchWindowedBrowser, openProgram, pcrun, readPng, canvasPicture, difference,
+  somethingDrawn, tallyShows,
   expectCanvas, showsOneOf, pagePoint, settle, download, readmePicture,
 };

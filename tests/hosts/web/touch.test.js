@@ -17,19 +17,6 @@ const MENU = support.pcrun('hunt', `clock ${CLOCK}\n` +
   [0, 1, 2, 3, 4, 5].map((i) => `until delay 500\nshot menu-${i}.png\n`).join(''));
 const MENU_PICTURES = [1, 2, 3, 4, 5].map((i) => support.readPng(MENU.shots[`menu-${i}.png`]));
 
-// The tally: green words on black, nothing else.
-function showsTally(page) {
-  return page.waitForFunction(() => {
-    const picture = window.Module.host.picture;
-    const rgba = picture.getContext('2d').getImageData(0, 0, picture.width, picture.height).data;
-    let green = 0, other = 0;
-    for (let i = 0; i < rgba.length; i += 4) {
-      if (rgba[i] === 0 && rgba[i + 1] > 100 && rgba[i + 2] === 0) ++green;
-      else if (rgba[i] || rgba[i + 1] || rgba[i + 2]) ++other;
-    }
-    return green > 100 && other === 0;
-  }, null, { timeout: 20000, polling: 200 });
-}
 
 async function phonePage(program, viewport) {
   const context = await harness.browser.newContext({ ...PHONE, viewport });
@@ -95,7 +82,7 @@ test('hunt by taps alone, in landscape: a hunt, a tap and a second finger that f
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await page.waitForTimeout(300);
   await tapKey(page, 'Escape');
-  await showsTally(page);
+  await page.waitForFunction(support.tallyShows, null, { timeout: 20000, polling: 200 });
   await tapKey(page, 'space');  // any key: the menu
   await page.waitForTimeout(1500);
   await laidOut(page);
