@@ -1,10 +1,9 @@
 #include "platform/hosts/web/web_backend.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <exception>
 
+#include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/mouse_arrow.h"
 #include "platform/hosts/common/pacing.h"
 #include "platform/hosts/web/page_host.h"
@@ -32,18 +31,12 @@ constexpr int64_t kTurnIntervalNs = 16'000'000;
 // never sooner than this much emulated time after its last look.
 constexpr int64_t kLookIntervalNs = 500'000;
 
-// The page's clock, performance.now: one call out, where the standard library's steady clock takes
-// several (through an exception wrapper and clock_gettime).
-int64_t PageNow() {
-  return static_cast<int64_t>(emscripten_get_now() * 1e6);
-}
-
 }  // namespace
 
 WebBackend::WebBackend(std::string program_name, TimeOfDay start, std::optional<PageReplay> replay,
                        std::optional<host::Scaling> scaling)
     : name_(std::move(program_name)),
-      pacer_(PageNow()),
+      pacer_(host::HostNow()),
       recorder_(start, name_, "page"),
       scaling_(scaling) {
   if (replay) {
@@ -53,7 +46,7 @@ WebBackend::WebBackend(std::string program_name, TimeOfDay start, std::optional<
         [this](const headless::Command& shot, const Machine& m) { WriteShot(shot, m); },
         [this](int64_t at_ns, const InputEvent& event) { recorder_.Input(at_ns, event); });
   }
-  last_turn_ns_ = PageNow();
+  last_turn_ns_ = host::HostNow();
 }
 
 bool WebBackend::OpenDisplay(Machine&) {
@@ -62,7 +55,7 @@ bool WebBackend::OpenDisplay(Machine&) {
 }
 
 void WebBackend::ToneChanged(int64_t at_ns, uint16_t hz) {
-  page_tone(static_cast<double>(pacer_.HostTimeOf(at_ns) - PageNow()) / 1e6, hz);
+  page_tone(static_cast<double>(pacer_.HostTimeOf(at_ns) - host::HostNow()) / 1e6, hz);
 }
 
 void WebBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
@@ -101,7 +94,7 @@ void WebBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
 // keeps up with the host covers as much emulated time no later. Never sooner than kLookIntervalNs
 // from now.
 void WebBackend::PlanLook(const Machine& machine, YieldReason why) {
-  const int64_t now = PageNow();
+  const int64_t now = host::HostNow();
   const int64_t emulated = machine.clock.Now();
   int64_t until =
       std::min({next_pump_ns_ - now, next_frame_ns_ - now, last_turn_ns_ + kTurnIntervalNs - now});
@@ -136,7 +129,7 @@ bool WebBackend::TakeTurn(Machine& machine, YieldReason why) {
   // A Delay changes nothing on the screen: it runs through at once and is slept off in one piece
   // at its end, rather than waking the page every few milliseconds.
   const bool in_delay = InDelay(machine, why);
-  const int64_t now = PageNow();
+  const int64_t now = host::HostNow();
   if (now >= next_pump_ns_) {
     next_pump_ns_ = now + kPumpIntervalNs;
     Pump(&machine);
@@ -184,7 +177,7 @@ bool WebBackend::Ending() const {
 
 void WebBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
   for (;;) {
-    const int64_t now = PageNow();
+    const int64_t now = host::HostNow();
     const int64_t lead = pacer_.Lead(machine.clock.Now(), now);
     if (lead <= 0 || (wake_on_input && InputWaiting()) || next_replay_ || restart_) break;
     PresentIfDue(machine, now);
@@ -196,13 +189,13 @@ void WebBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
     Sleep(static_cast<double>((slice + 999'999) / 1'000'000), wake_on_input);
     Pump(&machine);
   }
-  next_pump_ns_ = PageNow() + kPumpIntervalNs;
+  next_pump_ns_ = host::HostNow() + kPumpIntervalNs;
 }
 
 // While a replay is being read, every sleep is a mere turn, so that the reading goes on.
 void WebBackend::Sleep(double ms, bool wake_on_input) {
   page_sleep(reading_ ? 0 : ms, wake_on_input ? 1 : 0);
-  last_turn_ns_ = PageNow();
+  last_turn_ns_ = host::HostNow();
   read_this_turn_ = false;
 }
 
@@ -385,9 +378,9 @@ void WebBackend::OpenReplay(std::string text, bool shots) {
 void WebBackend::ReadReplay() {
   if (!reading_ || read_this_turn_) return;
   read_this_turn_ = true;
-  const int64_t until_ns = PageNow() + kReadSliceNs;
+  const int64_t until_ns = host::HostNow() + kReadSliceNs;
   bool more = true;
-  while (more && PageNow() < until_ns) more = reading_->Step(64);
+  while (more && host::HostNow() < until_ns) more = reading_->Step(64);
   if (more) return;
   std::string error;
   std::optional<headless::Script> script = reading_->Take(error);
