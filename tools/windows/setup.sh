@@ -11,24 +11,10 @@ WINE_PACKAGES=(wine64 wine)
 # Installs the Windows build's packages (and wine's, given "wine") when run as root; otherwise false
 # when any is missing.
 setup_windows_packages() {
-  local p missing=() wanted=("${WINDOWS_PACKAGES[@]}")
+  local missing wanted=("${WINDOWS_PACKAGES[@]}")
   [ "${1:-}" = wine ] && wanted+=("${WINE_PACKAGES[@]}")
-  for p in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-      missing+=("$p")
-  done
-  [ ${#missing[@]} = 0 ] && return 0
-  if [ "$(id -u)" != 0 ]; then
-    echo "The Windows build needs: sudo apt-get install ${missing[*]}" >&2
-    return 1
-  fi
-  echo "Installing: ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
-    >/dev/null || {
-    DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
-  }
+  mapfile -t missing < <(uninstalled "${wanted[@]}")
+  install_debian_packages "${missing[@]}"
 }
 
 # The font and picture generators the cross build runs, built for this machine in build/.
@@ -88,7 +74,7 @@ make_windows_zip() {
   # Notepad and every Windows editor read CR LF.
   sed 's/$/\r/' "$ROOT/dist/windows/README.txt" >"$stage/README.txt"
   {
-    cat "$ROOT/dist/windows/LICENSE.txt"
+    cat "$ROOT/LICENSE" "$ROOT/dist/windows/LICENSE.txt"
     local package
     for package in libsdl2-2.0-0 libz-mingw-w64-dev mingw-w64-x86-64-dev gcc-mingw-w64-base; do
       printf '\n\n==== %s, as Debian gives its copyright ====\n\n' "$package"
