@@ -59,8 +59,8 @@ build_windows() {
 }
 
 # zuvmeko-VERSION-windows-x86_64.zip in build-windows/ from the cross build: the three programs,
-# the game's pictures, README.txt and LICENSE.txt, in one folder that runs from wherever it is
-# unpacked. Writes the zip's path.
+# the game's pictures, README.txt and LICENSE.txt (the project's licence, then the linked
+# libraries'), in one folder that runs from wherever it is unpacked. Writes the zip's path.
 make_windows_zip() {
   local build=$ROOT/build-windows version name stage
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -114,6 +114,8 @@ run_windows_stage() {
   rm -rf "$unpacked"
   mkdir -p "$unpacked"
   (cd "$unpacked" && unzip -q "$zip") || return 1
+  head -n 1 "$unpacked/$(basename "$zip" .zip)/LICENSE.txt" | grep -q "^MIT License" ||
+    { echo "the zip's LICENSE.txt does not open with the project's licence" >&2; return 1; }
   "$ROOT/tests/windows/window_under_wine.sh" "$unpacked/$(basename "$zip" .zip)" \
     "$ROOT/build/tools/pcrun" "$ROOT/build-windows/window" || return 1
   echo "$(basename "$zip"): $(stat -c %s "$zip") bytes"
