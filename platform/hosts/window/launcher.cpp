@@ -56,8 +56,12 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
     std::cerr << program_name << ": the settings in " << settings_file.string() << " are not used ("
               << read.error << "); the file is left as it is\n";
   }
+  for (const std::string& skipped : read.skipped) {
+    std::cerr << program_name << ": " << settings_file.string() << ", " << skipped
+              << "; the line is skipped\n";
+  }
   const host::WindowChoices stored = read.choices.Over({});
-  host::SettingsKeeper keeper(settings_file, stored, read.error.empty(), program_name);
+  host::SettingsKeeper keeper(settings_file, stored, read.error.empty(), program_name, read.lines);
   WindowSettings settings;
   settings.program = program_name;
   settings.out_dir = options.out_dir;

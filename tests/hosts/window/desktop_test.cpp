@@ -110,6 +110,38 @@ TEST_F(DesktopHunt, TheKeysChoicesAreKeptAndTheCommandLinesAreNot) {
   }
 }
 
+// A hand-edited settings file with a bad line: the line is named and skipped, its other choices
+// count (the window opens at scale 1), and when F10 changes one, the file keeps the lines the
+// program does not know.
+class DesktopSettings : public DrivenWindowSuite<DesktopSettings> {
+ protected:
+  static void SetUpTestSuite() {
+    // Beside the suite's folder, which the drive makes anew.
+    config_ = ScratchDir().parent_path() / "DesktopSettings.config";
+    fs::create_directories(config_ / "zuvmeko");
+    WriteFile(config_ / "zuvmeko" / "settings.ini",
+              "[window]\nscale = 1\nvolume = loud\ncolour = red\n");
+    Drive("env", "aim",
+          "settle\nxdotool getwindowgeometry --shell \"$WID\" >geometry.txt\npress F10\nsettle\n"
+          "xdotool windowclose \"$WID\"\n",
+          "XDG_CONFIG_HOME=" + config_.string() + " " AIM_PROGRAM);
+  }
+  static inline fs::path config_;
+};
+
+TEST_F(DesktopSettings, ABadLineIsSkippedAndTheFileKeepsWhatItDoesNotKnow) {
+  const std::string geometry = ReadFile(out_ / "geometry.txt");
+  EXPECT_NE(geometry.find("WIDTH=640\nHEIGHT=480\n"), std::string::npos) << geometry;
+  const fs::path file = config_ / "zuvmeko" / "settings.ini";
+  EXPECT_EQ(ReadFile(out_ / "stderr.txt"),
+            "aim: " + file.string() +
+                ", line 3: volume is a number from 0 to 100; the line is skipped\naim: " +
+                file.string() + ", line 4: no setting is called that; the line is skipped\n");
+  EXPECT_EQ(ReadFile(file),
+            "[window]\nscale = 1\nvolume = 100\ncolour = red\nscaling = auto\nmute = yes\n"
+            "fullscreen = no\npause_unfocused = no\n");
+}
+
 // Full screen under openbox on a 1600x1200 screen, where twice the screen would cover 64 % of it:
 // the picture fits the whole screen, sharp twice and smoothed over the rest.
 constexpr const char* kFullScreenActions = R"(
