@@ -6,8 +6,10 @@ std::string WindowTitle(std::string_view program, HostStates states, std::string
   std::string title = "ZUVMEKO - " + std::string(program);
   if (!notice.empty()) return title + ": " + std::string(notice);
   std::string notes;
-  for (const auto& [on, word] : {std::pair{states.paused, "paused"}, std::pair{states.fast, "fast"},
-                                 std::pair{states.muted, "muted"}}) {
+  // Fast forward held while paused moves nothing, so it is not said.
+  for (const auto& [on, word] :
+       {std::pair{states.paused, "paused"}, std::pair{states.fast && !states.paused, "fast"},
+        std::pair{states.muted, "muted"}}) {
     if (on) notes += (notes.empty() ? "" : ", ") + std::string(word);
   }
   return notes.empty() ? title : title + " (" + notes + ")";
