@@ -6,6 +6,7 @@
 #include "platform/hosts/common/pacing.h"
 #include "platform/hosts/window/renderer_choice.h"
 #include "platform/hosts/window/window_icon.h"
+#include "platform/hosts/window/x11_display.h"
 #include "platform/machine/types.h"
 
 namespace pc::window {
@@ -50,6 +51,7 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const std::string& program,
       surface != nullptr) {
     SDL_SetWindowIcon(window.get(), surface.get());
   }
+  SetX11IconName(window.get(), title);
   SDL_SetWindowMinimumSize(window.get(), kScreenWidth, kScreenHeight);
   return std::unique_ptr<DisplayWindow>(
       new DisplayWindow(std::move(window), std::move(renderer), scale));
@@ -76,6 +78,11 @@ host::Scaling DisplayWindow::DefaultScaling() const {
     return host::Scaling::Whole;
   }
   return host::FullScreenScaling(display.w, display.h);
+}
+
+void DisplayWindow::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_.get(), title.c_str());
+  SetX11IconName(window_.get(), title);
 }
 
 int DisplayWindow::WholeScale() const {

@@ -26,7 +26,8 @@ class DisplayWindow {
   SDL_Window* sdl() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
 
-  void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }
+  // The title, and the name a taskbar or an icon shows, which is the same.
+  void SetTitle(const std::string& title);
   void ToggleFullscreen();
   bool Fullscreen() const;
   // The scaling when none is chosen: whole multiples in a window, and in full screen fit where a

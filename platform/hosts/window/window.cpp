@@ -11,12 +11,20 @@
 #include "platform/hosts/common/line_end_output.h"
 #include "platform/hosts/common/quick_end.h"
 #include "platform/hosts/common/window_title.h"
+#include "platform/hosts/window/x11_display.h"
 #include "platform/hosts/window/x11_errors.h"
 #include "platform/os/desktop_launch.h"
 #include "platform/os/message_box.h"
+#include "platform/os/sound_devices.h"
+#include "platform/support/escaped_word.h"
 
 namespace pc::window {
 namespace {
+
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
 
 // SDL for the length of one run. Its offscreen and dummy video drivers show nothing: they serve
 // only when the player names them in SDL_VIDEODRIVER, never as a quiet stand-in for a display.
@@ -31,18 +39,28 @@ class SdlSession {
       no_video_reason_ = std::string("SDL: ") + SDL_GetError();
       return;
     }
-    const char* named = std::getenv("SDL_VIDEODRIVER");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The display is looked for before SDL's video starts, whose probes would each complain.
+    const bool named = Set("SDL_VIDEODRIVER");
+    if (!named && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+      no_video_reason_ = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    } else if (!named && !Set("WAYLAND_DISPLAY") && !X11DisplayAnswers()) {
+      no_video_reason_ =
+          "DISPLAY names " + EscapedWord(std::getenv("DISPLAY")) + ", which does not answer";
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       no_video_reason_ = std::string("SDL: ") + SDL_GetError();
     } else if (const std::string_view driver = SDL_GetCurrentVideoDriver();
-               (named == nullptr || *named == '\0') &&
-               (driver == "offscreen" || driver == "dummy")) {
+               !named && (driver == "offscreen" || driver == "dummy")) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       no_video_reason_ = "no X or Wayland display to open";
     } else {
       video_ = true;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    // Without a display the program takes its failure path at once, and needs no sound; without
+    // a sound device the sound libraries would only complain.
+    if (!video_) return;
+    if (!os::SoundDeviceFound()) {
+      std::cerr << program << ": no sound device was found; the program runs silent\n";
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::cerr << program << ": no sound (SDL: " << SDL_GetError()
                 << "); the program runs silent\n";
     }
@@ -119,6 +137,7 @@ RunResult RunInWindow(const WindowSettings& settings, const std::filesystem::pat
   // SDL tells of no pointing device as such: where a window can be made, a pointer is there.
   config.mouse_present = sdl.video();
   config.console_out = &console;
+  config.clear_ends_copied_line = true;
   RunResult result;
   LatencyFigures latency;
   bool opened = false;

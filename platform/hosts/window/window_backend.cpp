@@ -11,6 +11,7 @@
 #include "platform/hosts/window/start_failure.h"
 #include "platform/hosts/window/x11_errors.h"
 #include "platform/parts/clock.h"
+#include "platform/parts/console.h"
 #include "platform/parts/mouse.h"
 
 namespace pc::window {
@@ -39,10 +40,11 @@ WindowBackend::WindowBackend(WindowSettings settings, bool video, std::string no
   audio_.SetSilent(states_.muted);
 }
 
-bool WindowBackend::OpenDisplay(Machine&) {
+bool WindowBackend::OpenDisplay(Machine& machine) {
   if (display_ != nullptr) return true;
   const char* program = settings_.program.c_str();
   if (!video_) {
+    machine.console.EndCopiedLine();
     std::fprintf(stderr,
                  "%s: no display was found (%s), so the graphics mode cannot be opened; pcrun "
                  "runs the programs without one\n",

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // menu, F11 and F12 there, F10 and F7 to be kept, then the menu's exit with the closing fast
 // forwarded.
 constexpr const char* kHuntActions = R"(
-xprop -id "$WID" WM_NAME _NET_WM_NAME WM_CLASS >props.txt
+xprop -id "$WID" WM_NAME _NET_WM_NAME WM_ICON_NAME _NET_WM_ICON_NAME WM_CLASS >props.txt
 xdotool getwindowgeometry --shell "$WID" >geometry.txt
 xdotool keydown F9
 sleep 1
@@ -55,6 +55,9 @@ TEST_F(DesktopHunt, TitleAndClassReadTheSameInEveryPropertyAndMatchTheDesktopEnt
   const std::string props = ReadFile(out_ / "props.txt");
   EXPECT_NE(props.find("WM_NAME(STRING) = \"ZUVMEKO - hunt\""), std::string::npos) << props;
   EXPECT_NE(props.find("_NET_WM_NAME(UTF8_STRING) = \"ZUVMEKO - hunt\""), std::string::npos)
+      << props;
+  EXPECT_NE(props.find("WM_ICON_NAME(STRING) = \"ZUVMEKO - hunt\""), std::string::npos) << props;
+  EXPECT_NE(props.find("_NET_WM_ICON_NAME(UTF8_STRING) = \"ZUVMEKO - hunt\""), std::string::npos)
       << props;
   EXPECT_NE(props.find("WM_CLASS(STRING) = \"org.zuvmeko.hunt\", \"org.zuvmeko.hunt\""),
             std::string::npos)
@@ -266,17 +269,44 @@ TEST_F(FromOutside, AFailedScreenshotIsSaidInTheTitleAndAClosedWindowEndsWithZer
   EXPECT_EQ(ReadFile(out_ / "stdout.txt"), "");  // ended at once, not by its own end
 }
 
-// The display's connection lost (the X server drops the client): one line, exit code 0.
+// The display's connection lost (the X server drops the client): one line, and an exit code of
+// its own, told apart from a normal end's 0.
 class DisplayLost : public DrivenWindowSuite<DisplayLost> {
  protected:
   static void SetUpTestSuite() {
     Drive(WINDOW_FIXTURE, "window_fixture", "settle\nxdotool windowkill \"$WID\"\n", "play");
   }
+  void SetUp() override {
+    if (!missing_.empty()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing_;
+    ASSERT_EQ(driver_status_, 0) << ReadFile(out_ / "driver.log");
+  }
 };
 
-TEST_F(DisplayLost, EndsWithOneLineAndZero) {
+TEST_F(DisplayLost, EndsWithOneLineAndItsOwnExitCode) {
   EXPECT_EQ(ReadFile(out_ / "stderr.txt"),
             "window_fixture: the connection to the display was lost; the program ends\n");
+  EXPECT_EQ(ReadFile(out_ / "exit.txt"), "4\n");
+}
+
+// A start with a display and no sound device (no sound server, no ALSA device): one line of the
+// project's own, none of the sound libraries'.
+class NoSoundDevice : public DrivenWindowSuite<NoSoundDevice> {
+ protected:
+  static void SetUpTestSuite() {
+    Drive("env", "hunt", "settle\nxdotool windowclose \"$WID\"\n",
+          "-u SDL_AUDIODRIVER -u PULSE_SERVER XDG_RUNTIME_DIR=/nonexistent " HUNT_PROGRAM
+          " --clock 12:00:30.00");
+  }
+};
+
+TEST_F(NoSoundDevice, SaysSoInOneLineOfItsOwn) {
+  std::error_code error;
+  for (const auto& device : fs::directory_iterator("/dev/snd", error)) {
+    const std::string name = device.path().filename().string();
+    if (name.starts_with("pcmC") && name.ends_with("p")) GTEST_SKIP() << "this machine has sound";
+  }
+  EXPECT_EQ(ReadFile(out_ / "stderr.txt"),
+            "hunt: no sound device was found; the program runs silent\n");
 }
 
 }  // namespace
