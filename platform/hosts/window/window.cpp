@@ -10,12 +10,12 @@
 #include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/line_end_output.h"
 #include "platform/hosts/common/quick_end.h"
-#include "platform/hosts/common/window_title.h"
+#include "platform/hosts/window/end_message.h"
+#include "platform/hosts/window/message_window.h"
 #include "platform/hosts/window/x11_display.h"
 #include "platform/hosts/window/x11_errors.h"
-#include "platform/os/desktop_launch.h"
-#include "platform/os/message_box.h"
 #include "platform/os/sound_devices.h"
+#include "platform/parts/console.h"
 #include "platform/support/escaped_word.h"
 
 namespace pc::window {
@@ -77,38 +77,11 @@ class SdlSession {
   std::string no_video_reason_;
 };
 
-// Words broken into lines of about `width` characters, for a message window that would otherwise
-// be as wide as the whole text.
-std::string Wrapped(const std::string& words, size_t width) {
-  std::string out;
-  size_t line = 0;
-  for (size_t at = 0; at < words.size();) {
-    size_t end = words.find(' ', at);
-    if (end == std::string::npos) end = words.size();
-    if (line > 0 && line + 1 + (end - at) > width) {
-      out += '\n';
-      line = 0;
-    } else if (line > 0) {
-      out += ' ';
-      ++line;
-    }
-    out.append(words, at, end - at);
-    line += end - at;
-    at = end + 1;
-  }
-  return out;
-}
-
 // hunt's quick end in a minute's first second, said on standard error and, for a player who
 // started it from the desktop with no terminal to read, in a message window.
 void SayQuickEnd(const std::string& program, const std::string& words, bool video) {
   std::cerr << words << "\n";
-  if (!video || !os::StartedFromDesktop()) return;
-  const std::string title = host::WindowTitle(program, {});
-  if (os::ShowSystemMessageBox(title, words)) return;
-  const os::BoxHelpersEndWithProgram helpers;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), Wrapped(words, 60).c_str(),
-                           nullptr);
+  if (video) ShowMessageWindow(program, words, MessageKind::Information);
 }
 
 void WriteFigures(const LatencyFigures& latency, std::ostream& out) {
@@ -141,10 +114,12 @@ RunResult RunInWindow(const WindowSettings& settings, const std::filesystem::pat
   RunResult result;
   LatencyFigures latency;
   bool opened = false;
+  std::string transcript;
   {
     WindowBackend backend(settings, sdl.video(), sdl.no_video_reason(), config.start_time);
     Machine machine(config, backend);
     result.exit_code = machine.Run(program);
+    transcript = machine.console.Transcript();
     result.resized_scale = backend.ResizedScale();
     latency = backend.Latency();
     opened = backend.DisplayOpened();
@@ -153,6 +128,12 @@ RunResult RunInWindow(const WindowSettings& settings, const std::filesystem::pat
   const std::string quick =
       host::QuickEndWords(settings.program, config.start_time, opened, result.exit_code);
   if (!quick.empty()) SayQuickEnd(settings.program, quick, sdl.video());
+  // Any other end but a normal one: a player who started it from the desktop sees why.
+  const EndWords end = WordsForEnd(settings.program, result.exit_code, transcript);
+  if (!end.line.empty()) std::cerr << end.line << "\n";
+  if (!end.message.empty() && sdl.video()) {
+    ShowMessageWindow(settings.program, end.message, MessageKind::Error);
+  }
   if (figures != nullptr) WriteFigures(latency, *figures);
   return result;
 }

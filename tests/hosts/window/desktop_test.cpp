@@ -205,22 +205,39 @@ TEST_F(DesktopFullScreen, FitFillsTheScreenAndBlendsOnlyTheNearestPixels) {
   EXPECT_GT(blended, 0);  // smoothed, not picked pixel by pixel
 }
 
-// hunt started in a minute's first second ends at once, as the original did: from a desktop, with
-// no terminal, a message window says why until the player closes it.
-TEST(QuickEndWindow, IsSaidInAMessageWindowAndOnStandardError) {
-  if (const std::string missing = MissingXvfbTools(); !missing.empty()) {
-    GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing;
-  }
-  const fs::path out = ScratchDir();
-  WriteFile(out / "run.sh", R"(cd "$1" || exit 91
-ZUVMEKO_LAUNCHED_FROM=desktop SDL_AUDIODRIVER=dummy "$2" --clock 10:20:00.00 </dev/null >stdout.txt 2>stderr.txt &
+// A program started as the desktop entry starts it, or as a script does, under Xvfb: KEYS typed in
+// its window, then the message window looked for once the window has gone, and Return pressed in
+// it until the program ends (or, with KILL set, the program killed while it shows). Writes box.txt
+// (the message window's id, empty for none), exit.txt, stdout.txt, stderr.txt and, when killed,
+// left.txt (how many windows of the program are left).
+constexpr const char* kStartedAs = R"(cd "$1" || exit 91
+program=$2 title=$3 keys=$4 from=$5
+shift 5
+env $from SDL_AUDIODRIVER=dummy "$program" "$@" </dev/null >stdout.txt 2>stderr.txt &
 pid=$!
-for i in $(seq 50); do
-  box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "ZUVMEKO - hunt".*/\1/p' | head -n 1)
+if [ -n "$keys" ]; then
+  wid=$(timeout 20 xdotool search --sync --name "^ZUVMEKO - $title\$" | head -n 1)
+  sleep 0.5
+  xdotool windowfocus --sync "$wid" key --delay 150 $keys
+  for i in $(seq 100); do xwininfo -id "$wid" >/dev/null 2>&1 || break; sleep 0.1; done
+fi
+box=
+for i in $(seq 30); do
+  kill -0 $pid 2>/dev/null || break
+  box=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"ZUVMEKO - $title\".*/\1/p" | head -n 1)
   [ -n "$box" ] && break
   sleep 0.2
 done
 echo "$box" >box.txt
+# Killed while the message window shows: the window goes with it.
+if [ -n "$KILL" ] && [ -n "$box" ]; then
+  kill $pid
+  wait $pid
+  echo $? >exit.txt
+  sleep 1
+  xwininfo -root -tree | grep -c "\"ZUVMEKO - $title\"" >left.txt
+  exit 0
+fi
 # Return, until the window has taken it: a loaded machine may map it before it reads keys.
 for i in $(seq 50); do
   kill -0 $pid 2>/dev/null || break
@@ -230,21 +247,72 @@ done
 kill $pid 2>/dev/null
 wait $pid
 echo $? >exit.txt
-)");
+)";
+
+struct StartedAs {
+  const char* name;
+  const char* program;
+  const char* keys;  // typed in the program's window
+  bool desktop;      // started as the desktop entry starts it; else as from a script
+  const char* arguments;
+  bool box;             // a message window shows
+  const char* exit;     // the exit code
+  const char* said;     // the start of standard error
+  const char* out;      // standard output
+  bool killed = false;  // killed while its message window shows
+};
+
+class EndsAsStarted : public ::testing::TestWithParam<StartedAs> {};
+
+// An end other than a normal one, and hunt's quick end, show a message window to a player who
+// started the program from the desktop, until it is closed; started from a script, the program
+// ends at once, without one.
+TEST_P(EndsAsStarted, WithAMessageWindowOnlyFromTheDesktop) {
+  if (const std::string missing = MissingXvfbTools(); !missing.empty()) {
+    GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing;
+  }
+  const StartedAs& c = GetParam();
+  const fs::path out = ScratchDir();
+  WriteFile(out / "run.sh", kStartedAs);
+  const std::string program = c.program == std::string("hunt") ? HUNT_PROGRAM : AIM_PROGRAM;
   const int status =
-      Shell("timeout 60 xvfb-run -a -n " + std::to_string(FreeServerNumber()) +
-            " -s '-screen 0 1600x1200x24' bash '" + (out / "run.sh").string() + "' '" +
-            out.string() + "' " HUNT_PROGRAM " >" + (out / "driver.log").string() + " 2>&1")
+      Shell(std::string(c.killed ? "KILL=1 " : "") + "timeout 90 xvfb-run -a -n " +
+            std::to_string(FreeServerNumber()) + " -s '-screen 0 1600x1200x24' bash '" +
+            (out / "run.sh").string() + "' '" + out.string() + "' " + program + " " + c.program +
+            " '" + c.keys + "' '" +
+            (c.desktop ? "ZUVMEKO_LAUNCHED_FROM=desktop" : "-u ZUVMEKO_LAUNCHED_FROM") + "' " +
+            c.arguments + " >" + (out / "driver.log").string() + " 2>&1")
           .code;
   ASSERT_EQ(status, 0) << ReadFile(out / "driver.log");
-  EXPECT_NE(ReadFile(out / "box.txt"), "\n");  // the message window was there
-  EXPECT_EQ(ReadFile(out / "exit.txt"), "0\n");
-  EXPECT_EQ(ReadFile(out / "stdout.txt"), "0\n");
+  EXPECT_EQ(ReadFile(out / "box.txt") != "\n", c.box) << ReadFile(out / "box.txt");
+  EXPECT_EQ(ReadFile(out / "exit.txt"), std::string(c.exit) + "\n") << ReadFile(out / "stderr.txt");
   const std::string said = ReadFile(out / "stderr.txt");
-  EXPECT_TRUE(said.starts_with("hunt ended at once")) << said;
-  EXPECT_NE(said.find("first second of a minute"), std::string::npos) << said;
+  EXPECT_TRUE(said.starts_with(c.said)) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.find("X Error"), std::string::npos) << said;
+  EXPECT_EQ(ReadFile(out / "stdout.txt"), c.out);
+  if (c.killed) {
+    EXPECT_EQ(ReadFile(out / "left.txt"), "0\n");  // no window outlives it
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, EndsAsStarted,
+    ::testing::Values(
+        StartedAs{"QuickEndFromTheDesktop", "hunt", "", true, "--clock 10:20:00.00", true, "0",
+                  "hunt ended at once: it was started at 10:20:00", "0\n"},
+        StartedAs{"RunTimeErrorFromTheDesktop", "aim", "space minus Return", true, "", true, "106",
+                  "aim: run-time error 106 (invalid numeric format): what was typed is not a "
+                  "number\n",
+                  "\n-\nRuntime error 106 at 0000:006A.\n"},
+        StartedAs{"RunTimeErrorFromAScript", "aim", "space minus Return", false, "", false, "106",
+                  "aim: run-time error 106 (invalid numeric format)",
+                  "\n-\nRuntime error 106 at 0000:006A.\n"},
+        StartedAs{"BadOptionFromTheDesktopKilled", "hunt", "", true, "--bogus", true, "143",
+                  "hunt: unknown option", "", true},
+        StartedAs{"BadOptionFromAScript", "hunt", "", false, "--bogus", false, "2",
+                  "hunt: unknown option", ""}),
+    [](const ::testing::TestParamInfo<StartedAs>& run) { return run.param.name; });
 
 // A screenshot that cannot be written is said in the title bar, then the window is destroyed from
 // outside: the program ends as at the close button, with no message of Xlib's.
