@@ -24,8 +24,10 @@
   // Page events of the backend (page_host.h).
   const EVENT = { key: 1, screenshot: 5, saveReplay: 6, openReplay: 7, restart: 8, scaling: 9,
     share: 10 };
-  // A shared run's address is at most this long, which every browser and chat takes.
-  const ADDRESS_LIMIT = 8000;
+  // A shared run's address is at most this long, which every browser takes; past the shorter one,
+  // some chats and mail programs cut addresses, which the page then says.
+  const ADDRESS_LIMIT = RunAddress.FRAGMENT_LIMIT;
+  const ADDRESS_LONG = 8000;
 
   let audio = null;     // the AudioContext, made at the first click as browsers ask
   let ready = false;    // the program's files are loaded and it can start
@@ -417,13 +419,15 @@
       return;
     }
     body.dataset.shared = address;
+    const long = address.length > ADDRESS_LONG ? ` It is ${address.length} characters long, ` +
+      'more than some chats and mail programs keep: Save replay keeps any run whole.' : '';
     try {
       await navigator.clipboard.writeText(address);
-      say('The address of this run is copied: opening it plays the run from its start.');
+      say(`The address of this run is copied: opening it plays the run from its start.${long}`);
     } catch (error) {
       history.replaceState(null, '', address);
       say('The address bar now holds this run\'s address (it could not be copied): opening it ' +
-        'plays the run from its start.');
+        `plays the run from its start.${long}`);
     }
   }
   function watching(on) {

@@ -60,12 +60,12 @@ test('a hunt played with the mouse, shared: the address reads back to the very r
   await support.settle(page);
   await page.click('#screenshot');
   await page.click('#share');
-  await noticeSays(page, /^The address of this run is copied/);
+  await noticeSays(page, /^The address of this run is copied: opening it plays the run from its start\.$/);
   const address = await page.evaluate(() => navigator.clipboard.readText());
   const record = fs.readFileSync(await support.download(page, '#save-replay'), 'utf8');
   assert.ok((record.match(/^mouse /gm) || []).length > 50, 'the run moved the mouse');
-  assert.match(address, /\/hunt\.html#run2=[A-Za-z0-9_-]+$/);
-  assert.ok(address.length < 8000);
+  assert.match(address, /\/hunt\.html#run3=[A-Za-z0-9_-]+$/);
+  assert.ok(address.length < 8000, 'a short run, whose notice says nothing of its length');
   const tally = support.pcrun('hunt', record).shots[record.match(/^shot (\S+)$/m)[1]];
   await page.close();
 
@@ -103,7 +103,7 @@ test('an address of the first form plays and the player can play instead; a dama
   // Each given to the page already open, as an address pasted into its tab.
   for (const [hash, said] of [
     [`run2=${first.slice(0, 20)}`, /^The run in this address cannot be read: the address is cut or damaged\.$/],
-    ['run3=AAAA', /^This address holds a run in a newer form than this page reads: reload the page/],
+    ['run4=AAAA', /^This address holds a run in a newer form than this page reads: reload the page/],
   ]) {
     await page.goto(`${harness.server.url}aim.html#${hash}`);
     await noticeSays(page, said);
@@ -120,7 +120,7 @@ test('an address of the first form plays and the player can play instead; a dama
     return (seed >>> 0) % n;
   };
   const lines = [];
-  for (let i = 0; i < 3000; ++i) {
+  for (let i = 0; i < 8000; ++i) {
     lines.push(`wait 0.${String(next(1000000)).padStart(6, '0')}`, `mouse ${next(640)} ${next(480)}`);
   }
   await page.goto(`${harness.server.url}aim.html`);
@@ -137,8 +137,8 @@ test('an address of the first form plays and the player can play instead; a dama
   await page.setInputFiles('#replay-file', replay);
   await page.waitForFunction(() => window.replayEnded);
   await page.click('#share');
-  await noticeSays(page, /^This run is too long to share by its address \([0-9]+ characters, at most 8000\): save it as a replay instead\.$/);
+  await noticeSays(page, /^This run is too long to share by its address \([0-9]+ characters, at most 32768\): save it as a replay instead\.$/);
   const saved = fs.readFileSync(await support.download(page, '#share-save'), 'utf8');
-  assert.strictEqual((saved.match(/^mouse /gm) || []).length, 3000);
+  assert.strictEqual((saved.match(/^mouse /gm) || []).length, 8000);
   await context.close();
 });
