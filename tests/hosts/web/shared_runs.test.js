@@ -142,3 +142,51 @@ test('an address of the first form plays and the player can play instead; a dama
   assert.strictEqual((saved.match(/^mouse /gm) || []).length, 8000);
   await context.close();
 });
+
+test('every one-character change of a recorded run\'s address is refused, and a 50 MB fragment at ' +
+     'once without growing the heap', async () => {
+  const corpus = path.join(__dirname, 'corpus/run_address');
+  const records = fs.readdirSync(corpus).sort().map((name) => fs.readFileSync(path.join(corpus, name), 'utf8'));
+  const page = await harness.browser.newPage();
+  await page.goto(`${harness.server.url}hunt.html`);
+  const found = await page.evaluate(async (texts) => {
+    const alphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_=.%~!';
+    const addresses = [];
+    for (const text of texts) {
+      const fragment = `#${await RunAddress.fragmentOf(text)}`;
+      let changes = 0;
+      const played = [];
+      for (let i = 1; i < fragment.length; ++i) {
+        for (const c of alphabet) {
+          if (c === fragment[i]) continue;
+          const changed = fragment.slice(0, i) + c + fragment.slice(i + 1);
+          ++changes;
+          // A change that leaves no run's address plays no run.
+          if (!RunAddress.holdsRun(changed)) continue;
+          try {
+            played.push([changed, (await RunAddress.recordOf(changed)).slice(0, 80)]);
+          } catch (error) {
+            if (!/^The run in this address cannot be read|^This address holds a run in a newer form/.test(error.message)) {
+              played.push([changed, error.message]);
+            }
+          }
+        }
+      }
+      addresses.push({ length: fragment.length, changes, played });
+    }
+    const huge = `#run3=${'A'.repeat(50 * 1024 * 1024)}`;
+    const heap = performance.memory.usedJSHeapSize;
+    const start = performance.now();
+    const refused = await RunAddress.recordOf(huge).then(() => 'read', (error) => error.message);
+    return { addresses, refused, ms: performance.now() - start,
+      grown: performance.memory.usedJSHeapSize - heap };
+  }, records);
+  for (const address of found.addresses) {
+    assert.ok(address.changes > 5000, `an address of ${address.length} characters`);
+    assert.deepStrictEqual(address.played, [], 'changed addresses that were read');
+  }
+  assert.match(found.refused, /^This address is 52428806 characters long, longer than a run's address may be \(32768\), so it was not read\.$/);
+  assert.ok(found.ms < 100, `the refusal took ${found.ms} ms`);
+  assert.ok(found.grown < 1024 * 1024, `the heap grew ${found.grown} bytes`);
+  await page.close();
+});
