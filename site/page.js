@@ -34,6 +34,7 @@
   let started = false;  // the player has clicked to play
   let failed = false;
   const pending = [];   // what the page asked of the program before it started
+  let downloads = Promise.resolve();  // the last download, once it is saved
 
   function host() {
     return window.Module.host;
@@ -220,6 +221,11 @@
     onNotice: function (text, ended) {
       if (ended) watching(false);
       say(text, ended ? [{ id: 'again', label: 'Play again', action: () => post(EVENT.restart) }] : []);
+    },
+    // Downloads leave in the order they were asked for; a screenshot is deflated first.
+    onDownload: function (bytes, name, type) {
+      const smaller = type === 'image/png' ? PngDeflate.deflatePng(bytes).catch(() => bytes) : bytes;
+      downloads = downloads.then(() => smaller).then((file) => host().save(file, name, type));
     },
     onWriteFailed: function (name, error) {
       say(`${name} could not be saved: ${error.message || error}`);

@@ -81,7 +81,7 @@ test('a screenshot or a replay that cannot be saved says so', async () => {
       throw new DOMException('The disk is full', 'QuotaExceededError');
     };
   });
-  for (const [button, file] of [['#screenshot', 'aim-1.png'], ['#save-replay', 'aim-replay-2.txt']]) {
+  for (const [button, file] of [['#screenshot', 'aim-1.png'], ['#save-replay', 'aim-replay-1.txt']]) {
     await page.click(button);
     await page.waitForSelector('#notice:not([hidden])');
     assert.strictEqual(await page.textContent('#notice-text'), `${file} could not be saved: The disk is full`);

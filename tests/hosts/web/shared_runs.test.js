@@ -1,7 +1,7 @@
 // A run shared by its address: Share gives an address that the page reads back to the very
-// record, and that plays the run from its start to pcrun's picture; an address of the first form
-// still plays, a damaged or newer one says why, and a run too long for an address is offered as a
-// replay.
+// record, and that plays the run from its start to pcrun's picture (which the page's screenshot
+// matches); an address of an earlier form still plays, a damaged or newer one says why (any one
+// character changed too), and a run too long for an address is offered as a replay.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -58,7 +58,7 @@ test('a hunt played with the mouse, shared: the address reads back to the very r
   await page.keyboard.press('Escape');
   await page.waitForFunction(support.somethingDrawn, null, { timeout: 20000, polling: 200 });
   await support.settle(page);
-  await page.click('#screenshot');
+  const screenshot = await support.download(page, '#screenshot');
   await page.click('#share');
   await noticeSays(page, /^The address of this run is copied: opening it plays the run from its start\.$/);
   const address = await page.evaluate(() => navigator.clipboard.readText());
@@ -67,6 +67,10 @@ test('a hunt played with the mouse, shared: the address reads back to the very r
   assert.match(address, /\/hunt\.html#run3=[A-Za-z0-9_-]+$/);
   assert.ok(address.length < 8000, 'a short run, whose notice says nothing of its length');
   const tally = support.pcrun('hunt', record).shots[record.match(/^shot (\S+)$/m)[1]];
+  // The screenshot is pcrun's shot, deflated as well as it within a factor of two.
+  assert.strictEqual(support.difference(support.readPng(screenshot), support.readPng(tally)).count, 0);
+  const [size, pcrunSize] = [fs.statSync(screenshot).size, fs.statSync(tally).size];
+  assert.ok(size <= 2 * pcrunSize, `the screenshot is ${size} bytes, pcrun's ${pcrunSize}`);
   await page.close();
 
   const watcher = await context.newPage();
