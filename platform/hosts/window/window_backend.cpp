@@ -21,8 +21,15 @@ namespace {
 constexpr int64_t kReadStepNs = 1'000'000;
 // What a paused window waits for an event before it looks again.
 constexpr int64_t kPausedWaitNs = 250'000'000;
-// How long a failure stays in the title bar.
+// How long a notice stays in the title bar.
 constexpr int64_t kNoticeNs = 6'000'000'000;
+
+// A written file's whole path, for a player to find it.
+std::filesystem::path Whole(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path whole = std::filesystem::absolute(file, error);
+  return error ? file : whole.lexically_normal();
+}
 
 }  // namespace
 
@@ -341,7 +348,8 @@ void WindowBackend::ShowTitle() {
   }
 }
 
-// A failure the player would not see on a terminal: in the title bar for a few seconds.
+// A file written, or a failure, that the player would not see on a terminal: in the title bar for
+// a few seconds.
 void WindowBackend::Notify(const std::string& notice) {
   notice_ = notice;
   notice_until_ns_ = host::HostNow() + kNoticeNs;
@@ -356,6 +364,9 @@ void WindowBackend::WriteScreenshot(const Machine& machine) {
     Notify("the screenshot was not saved (" + w.error + ")");
     return;
   }
+  std::fprintf(stderr, "%s: saved the screenshot %s\n", settings_.program.c_str(),
+               Whole(w.file).string().c_str());
+  Notify("saved " + w.file.filename().string());
   recorder_.Screenshot(machine.clock.Now(), w.file.filename().string());
 }
 
@@ -365,7 +376,11 @@ void WindowBackend::WriteReplay() {
     std::fprintf(stderr, "%s: the replay record %s could not be written: %s\n",
                  settings_.program.c_str(), w.file.string().c_str(), w.error.c_str());
     Notify("the replay record was not saved (" + w.error + ")");
+    return;
   }
+  std::fprintf(stderr, "%s: saved the replay record %s\n", settings_.program.c_str(),
+               Whole(w.file).string().c_str());
+  Notify("saved " + w.file.filename().string());
 }
 
 }  // namespace pc::window

@@ -34,8 +34,10 @@ xdotool keyup F9
 settle
 press F11
 settle
+xdotool getwindowname "$WID" >shot-title.txt
 press F12
 settle
+xdotool getwindowname "$WID" >replay-title.txt
 press F10 F7
 settle
 press e
@@ -77,7 +79,22 @@ TEST_F(DesktopHunt, AScaleTooLargeForTheScreenIsReducedSayingSo) {
   const std::string said = ReadFile(out_ / "stderr.txt");
   EXPECT_NE(said.find("hunt: scale 3 (1920x1440) is larger than the screen"), std::string::npos)
       << said;
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  // The scale's line, and the files F11 and F12 wrote: nothing else.
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+}
+
+// F11 and F12 name the file they wrote in the title bar, and on standard error with its folder.
+TEST_F(DesktopHunt, F11AndF12NameTheirFilesInTheTitleAndOnStandardError) {
+  EXPECT_EQ(ReadFile(out_ / "shot-title.txt"), "ZUVMEKO - hunt: saved hunt-001.png\n");
+  EXPECT_EQ(ReadFile(out_ / "replay-title.txt"), "ZUVMEKO - hunt: saved hunt-replay-001.txt\n");
+  const std::string said = ReadFile(out_ / "stderr.txt");
+  EXPECT_NE(said.find("hunt: saved the screenshot " + (out_ / "hunt-001.png").string() + "\n"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(
+      said.find("hunt: saved the replay record " + (out_ / "hunt-replay-001.txt").string() + "\n"),
+      std::string::npos)
+      << said;
 }
 
 // F9 held adds seconds of emulated time, and the record replays as the README says, with pcrun's
