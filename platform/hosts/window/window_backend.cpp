@@ -78,7 +78,7 @@ bool WindowBackend::OpenDisplay(Machine& machine) {
 
 int WindowBackend::ResizedScale() const {
   if (display_ == nullptr || display_->Fullscreen()) return 0;
-  const int scale = display_->WholeScale();
+  const int scale = display_->PlayerScale();
   return scale != display_->FirstScale() ? scale : 0;
 }
 
@@ -239,6 +239,9 @@ void WindowBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
       closing_ = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (display_ != nullptr) display_->SizeChanged();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       if (settings_.choices.pause_unfocused && !states_.paused) {

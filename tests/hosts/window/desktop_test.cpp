@@ -162,6 +162,41 @@ TEST_F(DesktopSettings, ABadLineIsSkippedAndTheFileKeepsWhatItDoesNotKnow) {
             "fullscreen = no\npause_unfocused = no\n");
 }
 
+// A size the window manager forces as the window opens (here at once, as openbox shrinks a window
+// too large for its screen) is not saved as a scale, so that both programs do not open small from
+// then on; one the player gives the window later is.
+template <typename Suite>
+class ResizedSuite : public DrivenWindowSuite<Suite> {
+ protected:
+  static void DriveResizedAfter(const char* wait) {
+    Suite::Drive(
+        AIM_PROGRAM, "aim",
+        std::string(wait) +
+            "\nxdotool windowsize \"$WID\" 640 480\nsettle\nxdotool windowclose \"$WID\"\n");
+  }
+  static std::string Saved() {
+    return ReadFile(Suite::out_ / "config" / "zuvmeko" / "settings.ini");
+  }
+};
+
+class ForcedSize : public ResizedSuite<ForcedSize> {
+ protected:
+  static void SetUpTestSuite() { DriveResizedAfter(":"); }
+};
+
+class PlayersSize : public ResizedSuite<PlayersSize> {
+ protected:
+  static void SetUpTestSuite() { DriveResizedAfter("sleep 3"); }
+};
+
+TEST_F(ForcedSize, AtTheWindowsOpeningIsNotSavedAsAScale) {
+  EXPECT_EQ(Saved().find("scale = 1"), std::string::npos) << Saved();
+}
+
+TEST_F(PlayersSize, LaterIsSavedAsAScale) {
+  EXPECT_NE(Saved().find("\nscale = 1\n"), std::string::npos) << Saved();
+}
+
 // Full screen under openbox on a 1600x1200 screen, where twice the screen would cover 64 % of it:
 // the picture fits the whole screen, sharp twice and smoothed over the rest.
 constexpr const char* kFullScreenActions = R"(
