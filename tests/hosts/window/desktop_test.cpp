@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/hosts/headless/session.h"
+#include "platform/os/desktop_launch.h"
 #include "tests/helpers/fixture_program.h"
 #include "tests/helpers/script.h"
 #include "tests/hosts/window/live_tools.h"
@@ -68,6 +69,11 @@ TEST_F(DesktopHunt, TitleAndClassReadTheSameInEveryPropertyAndMatchTheDesktopEnt
     const std::string entry = ReadFile(fs::path(SOURCE_DIR) / "dist" /
                                        ("org.zuvmeko." + std::string(program) + ".desktop"));
     EXPECT_NE(entry.find("\nStartupWMClass=org.zuvmeko." + std::string(program) + "\n"),
+              std::string::npos)
+        << entry;
+    // The entry says the program was started from the desktop.
+    EXPECT_NE(entry.find("\nExec=env " + std::string(pc::os::kDesktopLaunchVariable) + "=" +
+                         pc::os::kDesktopLaunchValue + " " + program + "\n"),
               std::string::npos)
         << entry;
   }
