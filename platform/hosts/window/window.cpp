@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
+#include <utility>
 
 #include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/line_end_output.h"
@@ -14,17 +15,12 @@
 #include "platform/hosts/window/message_window.h"
 #include "platform/hosts/window/x11_display.h"
 #include "platform/hosts/window/x11_errors.h"
+#include "platform/os/display_named.h"
 #include "platform/os/sound_devices.h"
 #include "platform/parts/console.h"
-#include "platform/support/escaped_word.h"
 
 namespace pc::window {
 namespace {
-
-bool Set(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value != nullptr && *value != '\0';
-}
 
 // SDL for the length of one run. Its offscreen and dummy video drivers show nothing: they serve
 // only when the player names them in SDL_VIDEODRIVER, never as a quiet stand-in for a display.
@@ -40,12 +36,12 @@ class SdlSession {
       return;
     }
     // The display is looked for before SDL's video starts, whose probes would each complain.
-    const bool named = Set("SDL_VIDEODRIVER");
-    if (!named && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
-      no_video_reason_ = "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    } else if (!named && !Set("WAYLAND_DISPLAY") && !X11DisplayAnswers()) {
-      no_video_reason_ =
-          "DISPLAY names " + EscapedWord(std::getenv("DISPLAY")) + ", which does not answer";
+    const char* driver_named = std::getenv("SDL_VIDEODRIVER");
+    const bool named = driver_named != nullptr && *driver_named != '\0';
+    if (std::string unnamed = named ? "" : os::NoDisplayNamed(); !unnamed.empty()) {
+      no_video_reason_ = std::move(unnamed);
+    } else if (std::string unanswered = named ? "" : X11DisplayUnanswered(); !unanswered.empty()) {
+      no_video_reason_ = std::move(unanswered);
     } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       no_video_reason_ = std::string("SDL: ") + SDL_GetError();
     } else if (const std::string_view driver = SDL_GetCurrentVideoDriver();

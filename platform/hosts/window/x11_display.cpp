@@ -2,6 +2,10 @@
 
 #include <SDL_syswm.h>
 
+#include <cstdlib>
+
+#include "platform/support/escaped_word.h"
+
 #if WINDOW_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -10,15 +14,16 @@
 
 namespace pc::window {
 
-bool X11DisplayAnswers() {
+std::string X11DisplayUnanswered() {
 #if WINDOW_X11
+  const char* named = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (named == nullptr || *named == '\0' || (wayland != nullptr && *wayland != '\0')) return {};
   Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return false;
+  if (display == nullptr) return "DISPLAY names " + EscapedWord(named) + ", which does not answer";
   XCloseDisplay(display);
-  return true;
-#else
-  return false;
 #endif
+  return {};
 }
 
 void SetX11IconName(SDL_Window* window, const std::string& name) {

@@ -1,6 +1,6 @@
 // What the window asks of X itself, where X11 is: whether the display DISPLAY names answers, looked
 // at before SDL's video starts so that an unreachable one is named as such; and the window's icon
-// name, which SDL leaves unset.
+// name, which SDL leaves unset. Where this build has no X11 (Windows), both do nothing.
 #pragma once
 
 #include <SDL.h>
@@ -9,8 +9,9 @@
 
 namespace pc::window {
 
-// False when DISPLAY names a display that does not answer (or this build has no X11).
-bool X11DisplayAnswers();
+// When DISPLAY names an X display, and no Wayland display is named, that does not answer: why, in
+// words for a message; else empty.
+std::string X11DisplayUnanswered();
 
 // Sets WM_ICON_NAME and _NET_WM_ICON_NAME of an X window to `name` (ASCII); nothing elsewhere.
 void SetX11IconName(SDL_Window* window, const std::string& name);
