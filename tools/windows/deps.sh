@@ -55,11 +55,15 @@ apt-get "${apt_private[@]}" -qq update >&2
 (cd "$work/src" && apt-get "${apt_private[@]}" -qq source "libsdl2=$sdl_version" >&2)
 sdl_src=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'libsdl2-*' | head -n 1)
 
+# The libraries' source files are named in their messages (SDL's assertions) by their place in the
+# source, not on this machine: no program built with them holds the build machine's paths.
 build_static() {
-  local src=$1 build=$2
+  local src=$1 build=$2 map
   shift 2
+  map="-ffile-prefix-map=$src=${src##*/} -ffile-prefix-map=$build=."
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix.part" "$@" >"$build.log" 2>&1 &&
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix.part" \
+    -DCMAKE_C_FLAGS="$map" -DCMAKE_CXX_FLAGS="$map" "$@" >"$build.log" 2>&1 &&
     cmake --build "$build" -j "$jobs" >>"$build.log" 2>&1 &&
     cmake --install "$build" >>"$build.log" 2>&1 || {
     tail -n 40 "$build.log" >&2

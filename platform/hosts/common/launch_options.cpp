@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/os/path_text.h"
 #include "platform/os/user_folders.h"
 #include "platform/script/script.h"
 #include "platform/support/escaped_word.h"
@@ -111,7 +112,7 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
       choices.pause_unfocused = true;
     } else if (name == "--dir" || name == "--out") {
       if (value->empty()) return fail("option " + name + " needs a folder");
-      (name == "--dir" ? line.options.dir : line.options.out_dir) = *value;
+      (name == "--dir" ? line.options.dir : line.options.out_dir) = os::PathOf(*value);
     } else if (name == "--scale") {
       const auto scale = WholeNumberIn(*value, 1, 8);
       if (!scale)

@@ -17,7 +17,9 @@
 #include "platform/hosts/common/line_end_output.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/hosts/movie/recording.h"
+#include "platform/os/command_line.h"
 #include "platform/os/ending_signals.h"
+#include "platform/os/path_text.h"
 #include "platform/parts/clock.h"
 #include "platform/parts/speaker.h"
 #include "platform/script/script.h"
@@ -141,7 +143,7 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
       const std::optional<std::string> v = value();
       if (!v) return fail(EscapedWord(a) + " needs a value");
       if (a == "--dir") {
-        options.machine.dir = *v;
+        options.machine.dir = os::PathOf(*v);
       } else if (a == "--script") {
         request.script_file = *v;
       } else if (a == "--tones") {
@@ -221,7 +223,7 @@ struct Output {
 };
 
 int CannotWrite(const std::filesystem::path& file, const std::string& why) {
-  std::cerr << "pcrun: cannot write " << EscapedWord(file.string()) << ": " << why << "\n";
+  std::cerr << "pcrun: cannot write " << EscapedWord(os::TextOf(file)) << ": " << why << "\n";
   return kOutputError;
 }
 
@@ -255,12 +257,13 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
        {std::pair{"--movie", request->movie_file}, std::pair{"--wav", request->wav_file},
         std::pair{"--tones", request->tones_file}}) {
     if (name.empty()) continue;
-    Output& output = outputs.emplace_back(Output{option, AtomicFile::Create(name, error), {}});
-    if (!output.file) return CannotWrite(name, error);
+    const std::filesystem::path file = os::PathOf(name);
+    Output& output = outputs.emplace_back(Output{option, AtomicFile::Create(file, error), {}});
+    if (!output.file) return CannotWrite(file, error);
     const std::filesystem::path& temporary = output.file->temporary();
-    if (output.option == "--movie") output.recording = movie::OpenMovie(name, temporary, error);
+    if (output.option == "--movie") output.recording = movie::OpenMovie(file, temporary, error);
     if (output.option == "--wav") output.recording = movie::OpenWav(temporary, error);
-    if (output.option != "--tones" && !output.recording) return CannotWrite(name, error);
+    if (output.option != "--tones" && !output.recording) return CannotWrite(file, error);
   }
   std::vector<std::filesystem::path> temporaries;
   for (const Output& output : outputs) {
@@ -323,7 +326,7 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
 }  // namespace
 
 int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = os::Arguments(argc, argv);
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
       std::cout << Usage(programs);
