@@ -2,11 +2,12 @@
 // 4-bit uncompressed Windows bitmap: artgen [OUT_DIR [PREVIEW_DIR]]. OUT_DIR defaults to "game";
 // with PREVIEW_DIR each picture is also written there as a PNG of the screen it was drawn on.
 // The programs' icons come from the game's title art and the practice's logo: artgen icon SIZE
-// FILE.png [hunt|aim] writes one as an RGBA PNG of SIZE x SIZE, artgen icon-source SIZE FILE.cpp
-// both as a source the window compiles in, and artgen icon-ico FILE.ico [hunt|aim] one as a Windows
-// icon of the sizes Windows shows.
+// FILE.png [hunt|aim|pcrun] writes one as an RGBA PNG of SIZE x SIZE, artgen icon-source SIZE
+// FILE.cpp the programs' two as a source the window compiles in, and artgen icon-ico FILE.ico
+// [hunt|aim|pcrun] one as a Windows icon of the sizes Windows shows (pcrun's a tool's, of its own).
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -557,6 +558,30 @@ std::vector<uint8_t> AimIcon(int size) {
       size);
 }
 
+// pcrun's icon, a tool's beside the game's: the game's icon as a text screen shows it, in shades of
+// green on black, in a console window's grey frame with its title bar.
+std::vector<uint8_t> PcrunIcon(int size) {
+  std::vector<uint8_t> rgba = HuntIcon(size);
+  const int frame = std::max(1, size / 16), bar = std::max(2, size / 6);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * size + x) * 4];
+      const bool edge = x < frame || x >= size - frame || y < bar || y >= size - frame;
+      const int light = (p[0] * 30 + p[1] * 59 + p[2] * 11) / 100;
+      p[0] = edge ? 192 : 0;
+      p[1] = edge ? 192 : static_cast<uint8_t>(light);
+      p[2] = edge ? 192 : 0;
+    }
+  }
+  return rgba;
+}
+
+std::vector<uint8_t> ProgramIcon(std::string_view program, int size) {
+  if (program == "aim") return AimIcon(size);
+  if (program == "pcrun") return PcrunIcon(size);
+  return HuntIcon(size);
+}
+
 void PutBig32(std::string& out, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(v >> shift));
 }
@@ -648,12 +673,12 @@ std::string IconFile(const std::vector<std::string>& pngs, const std::vector<int
   return out;
 }
 
-// artgen icon-ico FILE.ico [hunt|aim].
+// artgen icon-ico FILE.ico [hunt|aim|pcrun].
 int MakeWindowsIcon(const std::filesystem::path& file, std::string_view program) {
   const std::vector<int> sizes{16, 24, 32, 48, 64, 128, 256};
   std::vector<std::string> pngs;
   for (int size : sizes) {
-    pngs.push_back(EncodeRgbaPng(program == "aim" ? AimIcon(size) : HuntIcon(size), size));
+    pngs.push_back(EncodeRgbaPng(ProgramIcon(program, size), size));
     if (pngs.back().empty()) break;
   }
   if (pngs.back().empty() || !pc::WriteWholeFile(file, IconFile(pngs, sizes))) {
@@ -674,10 +699,9 @@ int MakeIcon(std::string_view command, std::string_view size_text,
                  static_cast<int>(size_text.size()), size_text.data());
     return 2;
   }
-  const std::string data =
-      command == "icon-source"
-          ? IconSource(HuntIcon(size), AimIcon(size), size)
-          : EncodeRgbaPng(program == "aim" ? AimIcon(size) : HuntIcon(size), size);
+  const std::string data = command == "icon-source"
+                               ? IconSource(HuntIcon(size), AimIcon(size), size)
+                               : EncodeRgbaPng(ProgramIcon(program, size), size);
   if (data.empty() || !pc::WriteWholeFile(file, data)) {
     std::fprintf(stderr, "artgen: cannot write %s\n", file.string().c_str());
     return 1;
@@ -690,9 +714,10 @@ int MakeIcon(std::string_view command, std::string_view size_text,
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "icon-ico") {
     const bool program_named =
-        argc == 4 && (std::string_view(argv[3]) == "hunt" || std::string_view(argv[3]) == "aim");
+        argc == 4 && (std::string_view(argv[3]) == "hunt" || std::string_view(argv[3]) == "aim" ||
+                      std::string_view(argv[3]) == "pcrun");
     if (argc != 3 && !program_named) {
-      std::fprintf(stderr, "usage: artgen icon-ico FILE [hunt|aim]\n");
+      std::fprintf(stderr, "usage: artgen icon-ico FILE [hunt|aim|pcrun]\n");
       return 2;
     }
     return MakeWindowsIcon(argv[2], program_named ? argv[3] : "hunt");
@@ -702,9 +727,11 @@ int main(int argc, char** argv) {
     const bool icon = std::string_view(argv[1]) == "icon";
     const bool program_named =
         icon && argc == 5 &&
-        (std::string_view(argv[4]) == "hunt" || std::string_view(argv[4]) == "aim");
+        (std::string_view(argv[4]) == "hunt" || std::string_view(argv[4]) == "aim" ||
+         std::string_view(argv[4]) == "pcrun");
     if (argc != 4 && !program_named) {
-      std::fprintf(stderr, "usage: artgen %s SIZE FILE%s\n", argv[1], icon ? " [hunt|aim]" : "");
+      std::fprintf(stderr, "usage: artgen %s SIZE FILE%s\n", argv[1],
+                   icon ? " [hunt|aim|pcrun]" : "");
       return 2;
     }
     return MakeIcon(argv[1], argv[2], argv[3], program_named ? argv[4] : "hunt");

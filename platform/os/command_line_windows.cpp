@@ -3,6 +3,8 @@
 #include <shellapi.h>
 #include <stdlib.h>
 
+#include <cstring>
+
 #include "platform/os/command_line.h"
 #include "platform/os/path_text.h"
 
@@ -10,7 +12,11 @@ namespace pc::os {
 
 std::vector<std::string> Arguments(int argc, const char* const* argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (argv != __argv) return args;
+  // main's argv is the runtime's copy of its own: the same words.
+  if (argc != __argc) return args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], __argv[i]) != 0) return args;
+  }
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
   if (wide == nullptr) return args;

@@ -10,4 +10,8 @@ bool StartedFromTerminal() {
   return isatty(STDIN_FILENO) || isatty(STDERR_FILENO);
 }
 
+bool ConsoleClosesAtEnd() {
+  return false;
+}
+
 }  // namespace pc::os

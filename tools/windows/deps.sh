@@ -29,9 +29,10 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-# Older builds go: a cache holds one.
-work=$cache/windows-deps-work
-rm -rf "$cache"/windows-deps-*
+# Each version is built in a folder of its own, so that two checkouts building different ones side
+# by side leave each other alone; once it is complete, older builds go: a cache holds one.
+work=$prefix.work
+rm -rf "$work"
 mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/apt/parts" "$work/src"
 
 # The archive that gave the installed SDL2, as apt itself reports it ("500 URI SUITE/COMPONENT
@@ -78,4 +79,6 @@ build_static /usr/src/googletest "$work/googletest" -DBUILD_GMOCK=ON -DINSTALL_G
 touch "$prefix.part/.complete"
 mv "$prefix.part" "$prefix"
 rm -rf "$work"
+find "$cache" -mindepth 1 -maxdepth 1 -name 'windows-deps-*' ! -name "${prefix##*/}*" \
+  -exec rm -rf {} +
 echo "$prefix"

@@ -19,6 +19,7 @@
 #include "platform/hosts/movie/recording.h"
 #include "platform/os/command_line.h"
 #include "platform/os/ending_signals.h"
+#include "platform/os/file_kind.h"
 #include "platform/os/path_text.h"
 #include "platform/parts/clock.h"
 #include "platform/parts/speaker.h"
@@ -82,8 +83,15 @@ std::string Usage(const Programs& programs) {
          "cannot be read or a bad script line (from a file refused before the run, from a pipe\n"
          "when the run reaches it); 125 when a file that was asked for (shot, --tones, --movie,\n"
          "--wav) cannot be written, or pcrun itself fails. Each file is written under a\n"
-         "temporary name and takes its own only when whole, never over a folder, device, FIFO,\n"
-         "socket or symbolic link. SIGINT or SIGTERM removes the unfinished files.\n";
+         "temporary name and takes its own only when whole, never over\n" +
+         std::string(os::kNeverReplacedSaid) + ". " + os::kEndingSignalsSaid +
+         " removes the\n"
+         "unfinished files.\n"
+         "\n"
+         "pcrun RECORD, with a replay record the window saved (F12) as its one argument, replays\n"
+         "it in the program its first line names, with the game's pictures, from the record's\n"
+         "folder: the record's screenshots are written beside it, and the program is closed\n"
+         "where the record ends, with exit code 0 (on Windows, a record dropped on pcrun.exe).\n";
 }
 
 template <typename T>
@@ -235,7 +243,7 @@ std::string TonesText(const Machine& machine) {
   return text;
 }
 
-int Run(const std::vector<std::string>& args, const Programs& programs) {
+int Run(const std::vector<std::string>& args, const Programs& programs, bool close_at_end) {
   std::string error;
   std::optional<RunRequest> request = ParseRunArgs(args, programs, error);
   if (!request) return UsageError(error);
@@ -277,8 +285,12 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
   int64_t waits_ns = 0;  // the script's wait lines read so far
   if (script) {
     clock = script->clock();
-    next = [&script, &waits_ns] {
+    next = [&script, &waits_ns, close_at_end, closed = false]() mutable {
       std::optional<Command> command = script->Next();
+      if (!command && close_at_end && !std::exchange(closed, true)) {
+        command.emplace();
+        command->kind = Command::Kind::Close;
+      }
       if (command && command->kind == Command::Kind::Wait) {
         waits_ns += std::min(command->ns, kLongestLimitMs * 1'000'000 - waits_ns);
       }
@@ -325,7 +337,7 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
 
 }  // namespace
 
-int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
+int RunnerMain(int argc, const char* const* argv, const Programs& programs, bool close_at_end) {
   const std::vector<std::string> args = os::Arguments(argc, argv);
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
@@ -339,7 +351,7 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
   }
   // The last handler: whatever goes wrong is one line and pcrun's own failure code.
   try {
-    return Run(args, programs);
+    return Run(args, programs, close_at_end);
   } catch (const std::bad_alloc&) {
     std::cerr << "pcrun: out of memory\n";
   } catch (const std::exception& failure) {

@@ -24,7 +24,7 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
   switch (line.action) {
     case host::CommandLine::Action::Help:
     case host::CommandLine::Action::Version:
-      std::cout << line.message;
+      SayAsked(program_name, line.message);
       return 0;
     case host::CommandLine::Action::Error:
       SayStartFailure(program_name, line.message);

@@ -16,4 +16,11 @@ void SayStartFailure(const std::string& program, const std::string& line) {
                            line.c_str(), nullptr);
 }
 
+void SayAsked(const std::string& program, const std::string& text) {
+  std::cout << text;
+  if (os::StartedFromTerminal()) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, host::WindowTitle(program, {}).c_str(),
+                           text.c_str(), nullptr);
+}
+
 }  // namespace pc::window
