@@ -1,27 +1,33 @@
 #include <windows.h>
 
-#include <climits>
+#include <string>
 
 #include "platform/os/message_box.h"
 
 namespace pc::os {
 namespace {
 
-// The box's wide call shows every letter, as the narrow one would not.
-std::wstring Wide(const std::string& text) {
-  if (text.empty() || text.size() > INT_MAX) return {};
-  const int size = static_cast<int>(text.size());
-  std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+std::wstring Wide(const std::string& utf8) {
+  const int n =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(n > 0 ? n : 0, L'\0');
+  if (n > 0) {
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+  }
   return wide;
 }
 
 }  // namespace
 
-void ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind) {
+bool ShowSystemMessageBox(const std::string& title, const std::string& text, BoxKind kind) {
   MessageBoxW(
       nullptr, Wide(text).c_str(), Wide(title).c_str(),
-      MB_OK | MB_SETFOREGROUND | (kind == MessageKind::Error ? MB_ICONERROR : MB_ICONINFORMATION));
+      MB_OK | MB_SETFOREGROUND | (kind == BoxKind::Error ? MB_ICONERROR : MB_ICONINFORMATION));
+  return true;
 }
+
+// Windows' box runs in this process: there is no helper to end.
+BoxHelpersEndWithProgram::BoxHelpersEndWithProgram() = default;
+BoxHelpersEndWithProgram::~BoxHelpersEndWithProgram() = default;
 
 }  // namespace pc::os
