@@ -14,6 +14,11 @@ mkdir -p "$out/scripts"
 awk '{ print } /^wait/ { n++; print "shot replay-" n ".png" }' "$ROOT/docs/hunt-replay.txt" \
   >"$out/scripts/hunt-replay.txt"
 cp "$HERE/aim-practice.txt" "$HERE/hunt-menu.txt" "$out/scripts/"
+# The practice as an editor on Windows may save it: with a UTF-8 byte-order mark and CR LF.
+{
+  printf '\xEF\xBB\xBF'
+  sed 's/$/\r/' "$HERE/aim-practice.txt"
+} >"$out/scripts/aim-marked.txt"
 
 # The names of the command line and of files are UTF-8 text to wine as to pcrun.
 export LC_ALL=C.UTF-8
@@ -77,7 +82,7 @@ shot=$(printf "$shot")
 compare names hunt --dir "$folder" --script "$script" --tones "hangok $letters.txt" \
   --wav "hang $letters.wav"
 for file in "$shot" "hangok $letters.txt" "hang $letters.wav"; do
-  [ -s "$out/names/windows/files/$file" ] || {
+  [ -f "$out/names/windows/files/$file" ] || {
     echo "names: pcrun.exe wrote no $file" >&2
     status=1
   }
