@@ -71,7 +71,10 @@ make_windows_zip() {
   rm -rf "$build/zip" "$build/$name.zip"
   mkdir -p "$stage/game"
   cp "$build/hunt/hunt.exe" "$build/aim/aim.exe" "$build/tools/pcrun.exe" "$stage/"
-  x86_64-w64-mingw32-strip "$stage"/*.exe
+  # strip writes its own time into a program unless told one: the last commit's.
+  local epoch
+  epoch=$(git -C "$ROOT" log -1 --format=%ct 2>/dev/null || echo 0)
+  SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip "$stage"/*.exe
   cp "$ROOT"/game/*.bmp "$stage/game/"
   # Notepad and every Windows editor read CR LF, and a byte-order mark tells even the oldest that
   # the text is UTF-8.
@@ -87,10 +90,9 @@ make_windows_zip() {
   # The same bytes from the same commit: the entries in one order, their times the last commit's
   # (in UTC, as the zip's times have no zone), their modes set here, whatever the umask.
   local stamp
-  stamp=$(TZ=UTC git -C "$ROOT" log -1 --format=%cd --date=format-local:%Y%m%d%H%M.%S \
-    2>/dev/null || true)
+  stamp=$(TZ=UTC date -d "@$epoch" +%Y%m%d%H%M.%S)
   chmod -R u=rwX,go=rX "$stage"
-  [ -n "$stamp" ] && find "$stage" -exec env TZ=UTC touch -t "$stamp" {} +
+  find "$stage" -exec env TZ=UTC touch -t "$stamp" {} +
   (cd "$build/zip" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -9 -X "$build/$name.zip" -@) ||
     return 1
   echo "$build/$name.zip"
@@ -102,8 +104,9 @@ make_windows_zip() {
 WINDOWS_NATIVE_ONLY='^(Pcrun|WindowRun|Sound)\.'
 
 # The Windows stage of ./test: the cross build with its tests, the suites under wine, pcrun.exe
-# against the native pcrun byte for byte, the zip, and hunt.exe and aim.exe from the unpacked zip
-# in wine's windows under Xvfb. Needs the native build in build/.
+# against the native pcrun byte for byte, the zip checked against a second build's, and hunt.exe,
+# aim.exe and pcrun.exe from the unpacked zip in wine's windows under Xvfb. Needs the native build
+# in build/.
 run_windows_stage() {
   local werror=$1
   wine_env || return 1
