@@ -77,8 +77,7 @@ int Replay(const pc::headless::DroppedReplay& replay, const pc::headless::Progra
                                        pc::os::TextOf(replay.record.parent_path()) + "."
                                  : name + " could not be replayed to its end (exit code " +
                                        std::to_string(code) + "):\n\n" + said.text();
-    pc::os::ShowSystemMessageBox("pcrun", text,
-                                 code == 0 ? pc::os::BoxKind::Information : pc::os::BoxKind::Error);
+    pc::os::ShowSystemMessageBox("pcrun", text, code != 0);
   }
   return code;
 }
@@ -90,7 +89,7 @@ int main(int argc, char** argv) {
   const pc::headless::Programs programs{{"aim", aim::Main}, {"hunt", hunt::Main}};
   const std::vector<std::string> args = pc::os::Arguments(argc, argv);
   if (args.empty() && pc::os::ConsoleClosesAtEnd()) {
-    pc::os::ShowSystemMessageBox("pcrun", kStartedAlone, pc::os::BoxKind::Information);
+    pc::os::ShowSystemMessageBox("pcrun", kStartedAlone, false);
     return 0;
   }
   if (const auto replay = pc::headless::DroppedReplayIn(args, programs)) {

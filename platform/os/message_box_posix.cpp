@@ -29,7 +29,7 @@ void InHelper() {
 
 }  // namespace
 
-bool ShowSystemMessageBox(const std::string&, const std::string&, BoxKind) {
+bool ShowSystemMessageBox(const std::string&, const std::string&, bool) {
   return false;
 }
 

@@ -90,7 +90,7 @@ void SayQuickEnd(const std::string& program, const std::string& words, bool vide
   std::cerr << words << "\n";
   if (!video || !os::StartedFromDesktop()) return;
   const std::string title = host::WindowTitle(program, {});
-  if (os::ShowSystemMessageBox(title, words)) return;
+  if (os::ShowSystemMessageBox(title, words, false)) return;
   const os::BoxHelpersEndWithProgram helpers;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), Wrapped(words, 60).c_str(),
                            nullptr);
