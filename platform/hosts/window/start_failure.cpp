@@ -11,4 +11,9 @@ void SayStartFailure(const std::string& program, const std::string& line) {
   ShowMessageWindow(program, line, MessageKind::Error);
 }
 
+void SayAsked(const std::string& program, const std::string& text) {
+  std::cout << text;
+  ShowMessageWindow(program, text, MessageKind::Information);
+}
+
 }  // namespace pc::window

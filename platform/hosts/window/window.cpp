@@ -31,6 +31,9 @@ class SdlSession {
     const std::string app_id = "org.zuvmeko." + program;
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", app_id.c_str(), 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", app_id.c_str(), 0);
+    // On Windows, as the programs' manifest says: the window and the display's bounds in the
+    // screen's own pixels on every monitor, so that a scale is chosen on those, unstretched.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
       no_video_reason_ = std::string("SDL: ") + SDL_GetError();
       return;
