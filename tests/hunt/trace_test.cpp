@@ -1,49 +1,15 @@
-// A whole game's course in emulated time: every yield's reason, length and moment, the tone and the
-// screen at each Delay's start, digested and compared with the figures of a run recorded before.
-// Any change to what an operation charges, or to where a tick, a poll or a wait falls, shows here;
-// a change that only makes the machine faster must leave every figure as it is.
+// A whole game's course in emulated time against the trace of a run recorded before: any change to
+// what an operation charges, or to where a tick, a poll or a wait falls, shows here, and a change
+// that only makes the machine faster must leave every figure as it is.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
-#include <cstring>
 #include <string>
 
-#include "platform/parts/clock.h"
-#include "platform/parts/heap.h"
-#include "platform/parts/speaker.h"
-#include "platform/parts/video.h"
+#include "tests/helpers/run_trace.h"
 #include "tests/hunt/hunt_run.h"
 
 namespace hunt_test {
 namespace {
-
-// FNV-1a, a 64-bit word at a time: values, and screens by eight pixels.
-class Digest {
- public:
-  void Add(uint64_t word) { hash_ = (hash_ ^ word) * 0x100000001B3ULL; }
-  void AddScreen(const pc::VideoMemory& screen) {
-    for (size_t i = 0; i < screen.size(); i += 8) {
-      uint64_t eight;
-      std::memcpy(&eight, screen.data() + i, 8);
-      Add(eight);
-    }
-  }
-  uint64_t value() const { return hash_; }
-
- private:
-  uint64_t hash_ = 0xCBF29CE484222325ULL;
-};
-
-struct Trace {
-  std::array<uint64_t, pc::kYieldReasons> yields{};  // by reason
-  uint64_t course = 0;                               // every yield: reason, ms, emulated time
-  uint64_t screens = 0;                              // at each Delay's start, and the last
-  int64_t end_ns = 0;
-  size_t heap = 0;
-  uint64_t machine_yields = 0;  // as the machine counted them
-  int exit_code = -1;
-};
 
 // One round from a menu pass's wait, as the soak plays them: a hunt with shots by mouse and keys,
 // its tally, the credits opened by the tally's key, and back to the menu.
@@ -63,44 +29,20 @@ std::string Round(int n) {
 }
 
 // The title, two rounds, and the menu's Escape into the closing, which ends the game by itself.
-Trace TraceOfAGame() {
-  Trace trace;
-  Digest course, screens;
-  const std::string script =
-      "clock 09:15:42.00\nuntil delay 500\n" + Round(0) + Round(1) + "key esc\n";
-  HuntRun run(script, {},
-              [&](pc::YieldReason why, uint32_t ms, const hunt::GameState&, pc::Machine& m) {
-                ++trace.yields[static_cast<size_t>(why)];
-                course.Add(static_cast<uint64_t>(why));
-                course.Add(ms);
-                course.Add(static_cast<uint64_t>(m.clock.Now()));
-                course.Add(m.speaker.Tone());
-                if (why == pc::YieldReason::DelayBegins) screens.AddScreen(m.video.pixels);
-              });
-  screens.AddScreen(run.machine().video.pixels);
-  trace.course = course.value();
-  trace.screens = screens.value();
-  trace.end_ns = run.machine().clock.Now();
-  trace.heap = run.machine().heap.Used();
-  trace.machine_yields = run.machine().Yields();
-  trace.exit_code = run.exit_code();
-  return trace;
-}
-
 TEST(GameTrace, EveryYieldFallsWhereItFellWhenRecorded) {
-  const Trace t = TraceOfAGame();
-  EXPECT_EQ(t.exit_code, 0);
-  uint64_t watched = 0;
-  for (const uint64_t n : t.yields) watched += n;
-  EXPECT_EQ(watched, t.machine_yields) << "the watch saw only some of the yields";
-  const std::array<uint64_t, pc::kYieldReasons> yields = {6057, 1671, 33130, 120026, 240168};
-  EXPECT_EQ(t.yields, yields) << "Tick, DelayBegins, Delaying, KeyWait, Poll: " << t.yields[0]
-                              << ", " << t.yields[1] << ", " << t.yields[2] << ", " << t.yields[3]
-                              << ", " << t.yields[4];
-  EXPECT_EQ(t.end_ns, 55'114'456'640);
-  EXPECT_EQ(t.heap, 189'240u);
-  EXPECT_EQ(t.course, 0xafd041ff4f61faa0u) << std::hex << "0x" << t.course;
-  EXPECT_EQ(t.screens, 0xa59bc6078d3654a9u) << std::hex << "0x" << t.screens;
+  pc::testing::RunTracer tracer;
+  HuntRun run("clock 09:15:42.00\nuntil delay 500\n" + Round(0) + Round(1) + "key esc\n", {},
+              [&](pc::YieldReason why, uint32_t ms, const hunt::GameState&, pc::Machine& m) {
+                tracer.Look(m, why, ms);
+              });
+  EXPECT_EQ(run.exit_code(), 0);
+  const pc::testing::RunTrace recorded{.yields = {6057, 1671, 33130, 120026, 240168},
+                                       .course = 0xafd041ff4f61faa0,
+                                       .screens = 0xa59bc6078d3654a9,
+                                       .end_ns = 55'114'456'640,
+                                       .heap = 189'240,
+                                       .machine_yields = 401'052};
+  EXPECT_EQ(tracer.Finish(run.machine()), recorded);
 }
 
 }  // namespace
