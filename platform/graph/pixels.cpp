@@ -16,11 +16,10 @@ void Graph::ClearDevice() {
   m_.Spend(ns);
 }
 
-void Graph::PutFirstPixel(int16_t x, int16_t y, uint16_t colour) {
+void Graph::PutPixelOpening(int16_t x, int16_t y, uint16_t colour) {
   if (open_) {
-    pixels_ = screen_.data();
-    PutPixel(x, y, colour);
-    return;
+    screen_.Keep(pixels_)[static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x)] =
+        static_cast<VideoPixel>(colour & 15);
   }
   ChargeCall(cost::kCall + cost::kPutPixel);
 }
