@@ -68,18 +68,21 @@ class Graph {
   void FillPoly(uint16_t count, const PointType* points);
   // Here, so that a picture painted a pixel a call costs little more than the call: drawn in its
   // own colour whatever the write mode, through the pointer that video memory lets it keep while
-  // the mode is open (VideoMemory::Keep).
+  // the mode is open (VideoMemory::Keep). The tick is looked for after the pixel is written, since
+  // the look may yield to the host.
   void PutPixel(int16_t x, int16_t y, uint16_t colour) {
+    const bool mark = clock_.AdvanceToMark(cost::kCall + cost::kPutPixel);
     if (static_cast<uint16_t>(x) < kScreenWidth && static_cast<uint16_t>(y) < kScreenHeight) {
-      VideoPixel* const pixels = pixels_;
-      if (pixels == nullptr) [[unlikely]] {
-        PutPixelOpening(x, y, colour);
-        return;
+      VideoPixel* pixels = pixels_;
+      if (pixels == nullptr) [[unlikely]]
+        pixels = KeepPixels();
+      if (pixels != nullptr) {
+        pixels[static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x)] =
+            static_cast<VideoPixel>(colour & 15);
       }
-      pixels[static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x)] =
-          static_cast<VideoPixel>(colour & 15);
     }
-    ChargeCall(cost::kCall + cost::kPutPixel);
+    if (mark) [[unlikely]]
+      CheckTick();
   }
   void OutText(std::string_view cp437);
   void OutTextXY(int16_t x, int16_t y, std::string_view cp437);
@@ -125,9 +128,9 @@ class Graph {
       CheckTick();
   }
   [[gnu::cold]] void CheckTick();
-  // An on-screen PutPixel while video memory's pointer is not kept: keeps it while the mode is
-  // open.
-  [[gnu::cold]] void PutPixelOpening(int16_t x, int16_t y, uint16_t colour);
+  // Video memory's pointer for PutPixel, kept from here on while the mode is open; null while it
+  // is closed.
+  [[gnu::cold]] VideoPixel* KeepPixels();
 
   void RestoreDefaults();
   void OpenMode();

@@ -3,6 +3,7 @@
 // pixels the whole line would.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/graph/graph.h"
 #include "platform/graph/raster.h"
@@ -81,7 +82,7 @@ void DrawLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2, co
   if (x_major && db == 0 && reach == 0 && pattern == 0xFFFF && !xor_mode) {
     // A plain horizontal line: one run of video memory.
     const int64_t left = sa > 0 ? at : at - (end_lo - 1 - first);
-    std::fill(pixels + left, pixels + left + (end_lo - first), static_cast<VideoPixel>(colour));
+    std::memset(pixels + left, colour, static_cast<size_t>(end_lo - first));
     canvas.Count(end_lo - first, 0);
     return;
   }

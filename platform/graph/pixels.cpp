@@ -16,12 +16,8 @@ void Graph::ClearDevice() {
   m_.Spend(ns);
 }
 
-void Graph::PutPixelOpening(int16_t x, int16_t y, uint16_t colour) {
-  if (open_) {
-    screen_.Keep(pixels_)[static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x)] =
-        static_cast<VideoPixel>(colour & 15);
-  }
-  ChargeCall(cost::kCall + cost::kPutPixel);
+VideoPixel* Graph::KeepPixels() {
+  return open_ ? screen_.Keep(pixels_) : nullptr;
 }
 
 }  // namespace pc

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/machine/types.h"
 #include "platform/support/zeroed_memory.h"
@@ -47,7 +48,7 @@ class VideoMemory {
   // Memory not yet taken already reads as 0, so clearing it to 0 takes nothing.
   void fill(uint8_t colour) {
     if (colour == 0 && !memory_) return;
-    Written().fill(static_cast<VideoPixel>(colour));
+    std::memset(Pixels(), colour, size());
   }
 
   operator Array() const;
