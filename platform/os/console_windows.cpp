@@ -36,8 +36,10 @@ void UseStartersConsole() {
   }
 }
 
-bool StartedFromTerminal() {
-  return GetConsoleWindow() != nullptr || Leads(STD_ERROR_HANDLE);
+bool ConsoleClosesAtEnd() {
+  // A console shared with the command prompt that started the program lists both.
+  DWORD processes[2];
+  return GetConsoleProcessList(processes, 2) == 1;
 }
 
 }  // namespace pc::os

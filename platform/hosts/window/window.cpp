@@ -12,7 +12,8 @@
 #include "platform/hosts/common/quick_end.h"
 #include "platform/hosts/common/window_title.h"
 #include "platform/hosts/window/x11_errors.h"
-#include "platform/os/console.h"
+#include "platform/os/desktop_launch.h"
+#include "platform/os/message_box.h"
 
 namespace pc::window {
 namespace {
@@ -26,6 +27,9 @@ class SdlSession {
     const std::string app_id = "org.zuvmeko." + program;
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", app_id.c_str(), 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", app_id.c_str(), 0);
+    // On Windows, as the programs' manifest says: the window and the display's bounds in the
+    // screen's own pixels on every monitor, so that a scale is chosen on those, unstretched.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
       no_video_reason_ = std::string("SDL: ") + SDL_GetError();
       return;
@@ -84,9 +88,12 @@ std::string Wrapped(const std::string& words, size_t width) {
 // started it from the desktop with no terminal to read, in a message window.
 void SayQuickEnd(const std::string& program, const std::string& words, bool video) {
   std::cerr << words << "\n";
-  if (!video || os::StartedFromTerminal()) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, host::WindowTitle(program, {}).c_str(),
-                           Wrapped(words, 60).c_str(), nullptr);
+  if (!video || !os::StartedFromDesktop()) return;
+  const std::string title = host::WindowTitle(program, {});
+  if (os::ShowSystemMessageBox(title, words, false)) return;
+  const os::BoxHelpersEndWithProgram helpers;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), Wrapped(words, 60).c_str(),
+                           nullptr);
 }
 
 void WriteFigures(const LatencyFigures& latency, std::ostream& out) {

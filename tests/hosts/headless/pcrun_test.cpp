@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <sstream>
@@ -193,6 +194,27 @@ TEST_F(PcrunTest, TheDefaultLimitFollowsTheScriptsWaits) {
             "pcrun: stopped at the limit of 600000 ms of emulated time\n");
 }
 
+// A program that finds none of the files it looks for (the game's pictures, from the wrong folder)
+// is said in one line; one that finds them, or looks for none, says nothing.
+TEST_F(PcrunTest, AProgramThatFindsNoneOfItsFilesIsSaidOnce) {
+  fs::create_directories(dir_ / "empty");
+  const struct {
+    const char* args;
+    bool said;
+  } cases[] = {{"hunt --dir empty", true},
+               {"hunt --dir /nonexistent", true},
+               {"hunt --dir " SOURCE_DIR "/game", false},
+               {"aim --dir empty", false}};
+  for (const auto& c : cases) {
+    const Outcome run = Run(PCRUN, std::string(c.args) + " --clock 12:00:30.00 --limit 3000");
+    EXPECT_EQ(run.code, 124) << c.args << ": " << run.err;
+    const std::string line =
+        "pcrun: " + std::string(c.args).substr(0, 4) + " found none of the files it looked for in ";
+    EXPECT_EQ(run.err.find(line) != std::string::npos, c.said) << c.args << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), c.said ? 2 : 1) << run.err;
+  }
+}
+
 struct RefusedCase {
   const char* args;
   const char* error;  // the start of the message on standard error
@@ -333,6 +355,29 @@ TEST_F(PcrunTest, AnyOtherFailureIsOneLineAndCode125) {
   const Outcome run = Run(PCRUN_PROBE, "throws");
   EXPECT_EQ(run.code, 125);
   EXPECT_EQ(run.err, "pcrun: no \\x1B[2Jway\n");
+}
+
+// A record alone, as Explorer hands pcrun a file dropped on it, is replayed in the program its
+// first line names, from any folder, to its end: its shots beside it, exit code 0. A file that is
+// not a record is still no program.
+TEST_F(PcrunTest, ARecordAloneIsReplayedToItsEndBesideItself) {
+  const fs::path folder = dir_ / "\xC3\x9Aj mappa";
+  fs::create_directories(folder);
+  pc::testing::WriteFile(
+      folder / "aim-replay-001.txt",
+      "# replay of aim, recorded in the window; pcrun aim --script FILE plays it\n"
+      "until keywait\n"
+      "shot logo.png\n");
+  const Outcome run = Run(PCRUN, "'" + (folder / "aim-replay-001.txt").string() + "'");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(fs::is_regular_file(folder / "logo.png"));
+  Write("notes.txt", "# replay of pacman, recorded in the window\n");
+  for (const char* not_a_record : {"notes.txt", "'\xC3\x9Aj mappa'"}) {
+    const Outcome refused = Run(PCRUN, not_a_record);
+    EXPECT_EQ(refused.code, 2) << not_a_record;
+    EXPECT_TRUE(refused.err.starts_with("pcrun: unknown program")) << refused.err;
+  }
 }
 
 TEST_F(PcrunTest, HelpTellsTheUsage) {
