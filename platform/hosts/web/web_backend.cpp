@@ -76,7 +76,7 @@ void WebBackend::Pump(Machine* machine) {
     if (numbers[3] > 0) page_event_text(text.data(), static_cast<int32_t>(text.size()));
     text.resize(static_cast<size_t>(numbers[3]));
     switch (kind) {
-      case PageEvent::KeyDown:
+      case PageEvent::Key:
         if (machine != nullptr) HandleKey(text, numbers[0]);
         break;
       case PageEvent::PointerMove:
