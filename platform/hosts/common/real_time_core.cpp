@@ -136,10 +136,11 @@ int64_t RealTimeCore::Slack(YieldReason why, bool delay_ends) const {
 }
 
 // Before a sleep that the next frame falls in, a screen the program has touched since the last look
-// is looked at now: what it drew shows at once, and the sleep needs no wake-up for the frame.
+// is looked at now, as that frame: what it drew shows at once, and the sleep needs no wake-up for
+// it. The frames keep their step, so that sleeps shorter than a frame do not add frames.
 void RealTimeCore::LookBeforeSleep(const Machine& machine, int64_t now, int64_t lead) {
   if (!ran_ || at_.next_frame - now >= lead || !host_.FrameWanted()) return;
-  at_.next_frame = now + frame_interval_ns_;
+  at_.next_frame += frame_interval_ns_;
   Show(machine);
 }
 

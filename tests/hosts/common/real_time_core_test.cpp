@@ -88,9 +88,10 @@ TEST(RealTimeCore, HoldsAPollingProgramToTheHostsClockWithinTheSlack) {
     const int64_t slack = drawing ? kSlackNs : kKeyWaitSlackNs;
     EXPECT_GE(host.now - kStart, 2000 * kMs - slack);
     EXPECT_LE(Lead(host, m), slack + kMs);
-    // A picture that changes shows once a frame, or up to a slack before it when a sleep would
-    // need a wake-up for it; one that stands still lets the host sleep longer.
+    // A picture that changes shows once a frame (or up to a slack before it, where a sleep would
+    // need a wake-up for it); one that stands still lets the host sleep longer.
     if (drawing) {
+      EXPECT_LE(host.presents.size(), 2000 * kMs / kFrameIntervalNs + 2);
       for (size_t i = 1; i < host.presents.size(); ++i) {
         EXPECT_GE(host.presents[i] - host.presents[i - 1], kFrameIntervalNs - kSlackNs - kMs);
       }
@@ -98,6 +99,21 @@ TEST(RealTimeCore, HoldsAPollingProgramToTheHostsClockWithinTheSlack) {
     EXPECT_LE(host.waits.size(), drawing ? 2000u / 8 + 10 : 2000u / 16 + 10);
     for (const auto& w : host.waits) EXPECT_TRUE(w.wake);
   }
+}
+
+// An animation that draws a step and waits 10 ms: each wait is slept off, and its steps show no
+// more often than the frames come.
+TEST(RealTimeCore, ShowsAnAnimationOfShortDelaysOnceAFrame) {
+  FakeHost host;
+  host.drawing = true;
+  Machine m({}, host);
+  for (int step = 0; step < 200; ++step) {
+    m.Spend(300'000);
+    m.clock.Delay(10);
+  }
+  EXPECT_GE(host.now - kStart, 2000 * kMs);
+  EXPECT_GE(host.presents.size(), 2000 * kMs / kFrameIntervalNs - 2);
+  EXPECT_LE(host.presents.size(), 2060 * kMs / kFrameIntervalNs + 2);
 }
 
 TEST(RealTimeCore, SleepsADelayOffOnceAtItsEndWhateverInputComes) {
