@@ -165,9 +165,12 @@ void RealTimeCore::SleepOffLead(Machine& machine, bool wake_on_input) {
   at_.next_pump = host_.Now() + kPumpIntervalNs;
 }
 
+// The host's system has its time, then the host reads what came meanwhile: the turn is counted from
+// the wait's end, so that what the pump does (an opened replay's reading) is part of the next.
 void RealTimeCore::Rest(Machine& machine, int64_t ns, bool wake_on_input) {
   host_.Wait(machine, ns, wake_on_input);
   at_.last_turn = host_.Now();
+  host_.Pump(machine);
 }
 
 // Looks at the screen when a frame is due and the host can show one; true when it changed.

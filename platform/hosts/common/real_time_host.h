@@ -19,7 +19,7 @@ class RealTimeHost {
   // act (and may pause the core, change its rate or interrupt the run).
   virtual void Pump(Machine& machine) = 0;
   // Gives the host's system up to `ns` (0: a mere turn), less when input arrives and
-  // `wake_on_input`; then pumps.
+  // `wake_on_input`. The core pumps after it.
   virtual void Wait(Machine& machine, int64_t ns, bool wake_on_input) = 0;
   // The run is to end at the next yield (the window closed, another run asked for): sleeps stop,
   // and the core ends the program.

@@ -50,9 +50,8 @@ int64_t WebBackend::Now() {
 
 // Whole milliseconds, rounded up: a timer's delay is a whole number of them, cut short, and waking
 // a little early costs a second wake-up.
-void WebBackend::Wait(Machine& machine, int64_t ns, bool wake_on_input) {
+void WebBackend::Wait(Machine&, int64_t ns, bool wake_on_input) {
   Sleep(static_cast<double>((std::max<int64_t>(ns, 0) + 999'999) / 1'000'000), wake_on_input);
-  Pump(&machine);
 }
 
 bool WebBackend::FrameWanted() {

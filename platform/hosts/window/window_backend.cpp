@@ -97,21 +97,16 @@ void WindowBackend::PointAt(const Machine& machine) {
 // Waits up to `ns` for a host event and handles what came. SDL's wait ends at any event, so the
 // window wakes for input whether asked to or not; the core then sleeps on where it was not.
 void WindowBackend::Wait(Machine& machine, int64_t ns, bool) {
-  if (ns <= 0) {
-    Pump(machine);
-    return;
-  }
+  if (ns <= 0) return;
   SDL_Event event;
   if (video_ && !ShowsNothing() && ns >= 500'000) {
     // Whole milliseconds, rounded up: waking a little late costs nothing, waking twice does.
     if (SDL_WaitEventTimeout(&event, static_cast<int>((ns + 999'999) / 1'000'000)) == 1) {
       Handle(machine, event);
-      Pump(machine);
     }
     return;
   }
   std::this_thread::sleep_for(std::chrono::nanoseconds(std::max<int64_t>(ns, 100'000)));
-  Pump(machine);
 }
 
 // One read of the host's events, then everything queued: SDL_PollEvent would read again each time.

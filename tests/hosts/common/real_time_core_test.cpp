@@ -45,7 +45,6 @@ class FakeHost final : public Backend, public RealTimeHost {
     now =
         wake && !keys.empty() && keys.front().first < end ? std::max(now, keys.front().first) : end;
     if (unpause_after_wait) core.SetPaused(false);
-    Pump(m);
   }
   bool Interrupted() const override { return false; }
   bool FrameWanted() override { return true; }
