@@ -90,7 +90,8 @@ class WebBackend final : public Backend, host::RealTimeHost {
   int area_w_ = kScreenWidth, area_h_ = kScreenHeight;
   std::optional<host::Scaling> scaling_;
   std::vector<uint32_t> rgba_;
-  int downloads_ = 0;
+  int screenshots_ = 0;  // each kind of download is numbered on its own
+  int replays_ = 0;
 };
 
 }  // namespace pc::web
