@@ -22,6 +22,7 @@ enum class PageEvent : int32_t {
   Restart = 8,      // play anew: the play-again button, or play-yourself while watching a run
   Scaling = 9,      // numbers: the picture's size, 0 as suits the area, 1 whole multiples, 2 fit
   Share = 10,       // the share button: the page is handed the run's record (page_share)
+  Rate = 11,        // numbers: the speed the watching bar asks for, 1, 4 or 16
 };
 
 // Modifier bits of a Key.

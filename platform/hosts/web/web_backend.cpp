@@ -114,6 +114,7 @@ void WebBackend::Pump(Machine* machine) {
       case PageEvent::Restart:
         restart_ = true;
         break;
+      case PageEvent::Rate:  // the watching bar's speeds: a replay still plays in real time
       case PageEvent::None:
         break;
     }
