@@ -216,8 +216,8 @@ bool WindowBackend::Present(const Machine& machine) {
   const bool changed = watch_.Changed(machine) || watch_.RowsWaiting();
   if (!changed && !redraw_) return false;
   const int64_t start = host::HostNow();
+  presenter_.Present(*display_, machine, watch_, Scaling(), redraw_);
   redraw_ = false;
-  presenter_.Present(display_->renderer(), machine, watch_, Scaling());
   latency_.frames++;
   latency_.present_total_ns += host::HostNow() - start;
   return changed;
