@@ -3,7 +3,8 @@
 # one build's script with another's WebAssembly; the pages, the service worker and its list of
 # files are written naming them. Anything else in the site (an earlier build's files) is removed.
 # -DSOURCE_DIR= the pages' sources, -DPROGRAM_DIR= the linked programs, -DSITE_DIR= the site,
-# -DSTATIC_FILES= files already in the site that keep their names.
+# -DSTATIC_FILES= files already in the site that keep their names, -DMEDIABUNNY= the muxer's module
+# for the pages' videos.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -31,6 +32,15 @@ hashed_copy(${SOURCE_DIR}/page.js PAGE_JS)
 hashed_copy(${SOURCE_DIR}/run_address.js RUN_ADDRESS_JS)
 hashed_copy(${SOURCE_DIR}/page.css PAGE_CSS)
 hashed_copy(${SOURCE_DIR}/offline.js OFFLINE_JS)
+hashed_copy(${SOURCE_DIR}/video.js VIDEO_JS)
+
+# The pages' videos: the worker and what it loads, fetched only when a video is made, so that the
+# service worker keeps them once used rather than at install. The worker names the muxer's module
+# by its hashed name, ending in .js as any server knows it.
+file(COPY_FILE ${MEDIABUNNY} ${PROGRAM_DIR}/mediabunny.js ONLY_IF_DIFFERENT)
+hashed_copy(${PROGRAM_DIR}/mediabunny.js MEDIABUNNY_JS)
+configure_file(${SOURCE_DIR}/video_worker.js ${PROGRAM_DIR}/video_worker.js @ONLY)
+hashed_copy(${PROGRAM_DIR}/video_worker.js VIDEO_WORKER)
 
 foreach(program hunt aim)
   set(FILES)
@@ -41,6 +51,18 @@ foreach(program hunt aim)
     endif()
   endforeach()
   string(STRIP "${FILES}" FILES)
+  # The video run reads the page's own copy of the program's files, so its packaged files must be
+  # the same.
+  if(EXISTS ${PROGRAM_DIR}/${program}_video.data)
+    file(SHA256 ${PROGRAM_DIR}/${program}.data page_data)
+    file(SHA256 ${PROGRAM_DIR}/${program}_video.data video_data)
+    if(NOT page_data STREQUAL video_data)
+      message(FATAL_ERROR "${program}_video.data differs from ${program}.data")
+    endif()
+  endif()
+  hashed_copy(${PROGRAM_DIR}/${program}_video.js video_js)
+  hashed_copy(${PROGRAM_DIR}/${program}_video.wasm video_wasm)
+  set(VIDEO "${VIDEO_WORKER} ${video_js} ${video_wasm}")
   configure_file(${SOURCE_DIR}/${program}.html ${SITE_DIR}/${program}.html @ONLY)
 endforeach()
 configure_file(${SOURCE_DIR}/index.html ${SITE_DIR}/index.html @ONLY)
@@ -56,6 +78,9 @@ string(SHA256 VERSION "${sums}")
 string(SUBSTRING ${VERSION} 0 12 VERSION)
 set(FILE_LIST "'./'")
 foreach(name ${SITE_NAMES})
+  if(name MATCHES "^(mediabunny|video_worker|[a-z]+_video)\\.")
+    continue()
+  endif()
   string(APPEND FILE_LIST ", '${name}'")
 endforeach()
 configure_file(${SOURCE_DIR}/sw.js ${SITE_DIR}/sw.js @ONLY)

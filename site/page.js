@@ -46,6 +46,11 @@
     }
   }
 
+  // Whether a replay is being played, for the page's other scripts (Save video takes it whole).
+  function replayPlaying(text) {
+    window.dispatchEvent(new CustomEvent('zuvmeko-replay', { detail: text }));
+  }
+
   // The keyboard goes back to the screen after anything the page does.
   function backToScreen() {
     if (started && !failed) canvas.focus({ preventScroll: true });
@@ -217,7 +222,10 @@
     },
     onNotice: function (text, ended) {
       if (ended) watching(false);
-      say(text, ended ? [{ id: 'again', label: 'Play again', action: () => post(EVENT.restart) }] : []);
+      say(text, ended ? [{ id: 'again', label: 'Play again', action: () => {
+        replayPlaying(null);
+        post(EVENT.restart);
+      } }] : []);
     },
     onWriteFailed: function (name, error) {
       say(`${name} could not be saved: ${error.message || error}`);
@@ -227,6 +235,7 @@
     },
     onReplayEnded: function () {
       watching(false);
+      replayPlaying(null);
     },
   };
   window.addEventListener('error', (e) => {
@@ -336,6 +345,7 @@
   // Replays: another program's is refused, a big one refused unread; one that saves screenshots
   // asks first whether to download them.
   function startReplay(text, shots) {
+    replayPlaying(text);
     say('');
     if (!started) start();
     post(EVENT.openReplay, [shots ? 1 : 0], text);
@@ -437,6 +447,7 @@
   byId('play-yourself').addEventListener('click', () => {
     watching(false);
     history.replaceState(null, '', location.pathname + location.search);
+    replayPlaying(null);
     post(EVENT.restart);
     backToScreen();
   });

@@ -46,8 +46,22 @@ build_project() {
   cmake --build "$ROOT/$dir" -j "$(jobs)" || return 1
 }
 
+# What the site itself takes from the npm registry (site/package.json: the muxer of the pages'
+# videos), into build-web/site-npm/ when its lock changes. Gives the folder of its node_modules.
+site_npm() {
+  local npm_dir=$ROOT/build-web/site-npm
+  mkdir -p "$npm_dir"
+  if ! cmp -s "$ROOT/site/package-lock.json" "$npm_dir/package-lock.json" ||
+    [ ! -d "$npm_dir/node_modules/mediabunny" ]; then
+    cp "$ROOT/site/package.json" "$ROOT/site/package-lock.json" "$npm_dir/"
+    (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error >&2) || return 1
+  fi
+  echo "$npm_dir/node_modules"
+}
+
 # The browser build into build-web/ (the site in build-web/site/): Debian's emscripten, with the
-# font converter and the picture generator (the site's icons) of the native build in build/.
+# font converter and the picture generator (the site's icons) of the native build in build/, and
+# the site's npm modules.
 # Debian's emscripten finds its acorn in Debian's nodejs module folder.
 build_web() {
   local j
@@ -59,12 +73,13 @@ build_web() {
       >/dev/null || return 1
   fi
   cmake --build "$ROOT/build" --target fontgen artgen -j "$j" >/dev/null || return 1
-  local toolchain
+  local toolchain modules
   toolchain=$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake || return 1
+  modules=$(site_npm) || return 1
   cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DWITH_WINDOW=OFF -DWITH_TESTS=OFF -DWITH_BENCH=OFF \
     -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" -DHOST_ARTGEN="$ROOT/build/tools/artgen" \
-    "$@" >/dev/null || return 1
+    -DMEDIABUNNY="$modules/mediabunny/dist/bundles/mediabunny.min.mjs" "$@" >/dev/null || return 1
   cmake --build "$ROOT/build-web" -j "$j" || return 1
 }
 
