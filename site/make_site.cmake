@@ -3,8 +3,7 @@
 # one build's script with another's WebAssembly; the pages, the service worker and its list of
 # files are written naming them. Anything else in the site (an earlier build's files) is removed.
 # -DSOURCE_DIR= the pages' sources, -DPROGRAM_DIR= the linked programs, -DSITE_DIR= the site,
-# -DSTATIC_FILES= files already in the site that keep their names, -DMEDIABUNNY= the muxer's module
-# for the pages' videos.
+# -DSTATIC_FILES= files already in the site that keep their names.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -34,10 +33,8 @@ hashed_copy(${SOURCE_DIR}/page.css PAGE_CSS)
 hashed_copy(${SOURCE_DIR}/offline.js OFFLINE_JS)
 hashed_copy(${SOURCE_DIR}/video.js VIDEO_JS)
 
-# The pages' videos: the worker and what it loads, fetched only when a video is made, so that the
-# service worker keeps them once used rather than at install. The worker names the muxer's module
-# by its hashed name, ending in .js as any server knows it.
-file(COPY_FILE ${MEDIABUNNY} ${PROGRAM_DIR}/mediabunny.js ONLY_IF_DIFFERENT)
+# The pages' videos: the worker names the muxer's module (copied beside the programs) by its hashed
+# name.
 hashed_copy(${PROGRAM_DIR}/mediabunny.js MEDIABUNNY_JS)
 configure_file(${SOURCE_DIR}/video_worker.js ${PROGRAM_DIR}/video_worker.js @ONLY)
 hashed_copy(${PROGRAM_DIR}/video_worker.js VIDEO_WORKER)
@@ -78,9 +75,6 @@ string(SHA256 VERSION "${sums}")
 string(SUBSTRING ${VERSION} 0 12 VERSION)
 set(FILE_LIST "'./'")
 foreach(name ${SITE_NAMES})
-  if(name MATCHES "^(mediabunny|video_worker|[a-z]+_video)\\.")
-    continue()
-  endif()
   string(APPEND FILE_LIST ", '${name}'")
 endforeach()
 configure_file(${SOURCE_DIR}/sw.js ${SITE_DIR}/sw.js @ONLY)
