@@ -178,6 +178,15 @@ run_page_tests() {
     cp "$ROOT/tests/hosts/web/package.json" "$ROOT/tests/hosts/web/package-lock.json" "$npm_dir/"
     (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error) || return 1
   fi
-  NODE_PATH=$npm_dir/node_modules PCRUN="$ROOT/build/tools/pcrun" \
-    node --test "$ROOT"/tests/hosts/web/*.test.js
+  # The videos' tests keep the browser's encoders busy on every core: they run after the others,
+  # whose timings are then their own.
+  local tests=() videos=() file
+  for file in "$ROOT"/tests/hosts/web/*.test.js; do
+    case "$(basename "$file")" in
+      video*) videos+=("$file") ;;
+      *) tests+=("$file") ;;
+    esac
+  done
+  NODE_PATH=$npm_dir/node_modules PCRUN="$ROOT/build/tools/pcrun" node --test "${tests[@]}" &&
+    NODE_PATH=$npm_dir/node_modules PCRUN="$ROOT/build/tools/pcrun" node --test "${videos[@]}"
 }
