@@ -23,21 +23,25 @@
   let worker = null;  // the video being made
   let saved = 0;
 
-  // The panel under the controls: what is being made, its progress and the way to stop it.
+  // The panel under the button: what is being made, its progress and the way to stop it. It takes
+  // the controls' width, whatever their layout, and never widens them.
   const panel = document.createElement('div');
   panel.id = 'video';
   panel.setAttribute('role', 'status');
   panel.hidden = true;
-  const words = document.createElement('span');
+  Object.assign(panel.style, { width: '0', minWidth: '100%', flexBasis: '100%',
+    textAlign: 'center' });
+  const words = document.createElement('div');
   words.id = 'video-text';
   const bar = document.createElement('progress');
   bar.id = 'video-progress';
   bar.max = 1;
+  bar.style.width = '100%';
   const cancel = document.createElement('button');
   cancel.id = 'video-cancel';
   cancel.textContent = 'Cancel';
-  panel.append(words, ' ', bar, ' ', cancel);
-  document.getElementById('controls').after(panel);
+  panel.append(words, bar, cancel);
+  button.after(panel);
 
   function show(text, making) {
     words.textContent = text;
