@@ -40,6 +40,7 @@
   const cancel = document.createElement('button');
   cancel.id = 'video-cancel';
   cancel.textContent = 'Cancel';
+  cancel.disabled = true;
   panel.append(words, bar, cancel);
   button.after(panel);
 
@@ -47,6 +48,7 @@
     words.textContent = text;
     bar.hidden = !making;
     cancel.hidden = !making;
+    cancel.disabled = !making;
     panel.hidden = text === '';
   }
 
