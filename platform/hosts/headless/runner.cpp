@@ -17,7 +17,10 @@
 #include "platform/hosts/common/line_end_output.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/hosts/movie/recording.h"
+#include "platform/os/command_line.h"
 #include "platform/os/ending_signals.h"
+#include "platform/os/file_kind.h"
+#include "platform/os/path_text.h"
 #include "platform/parts/clock.h"
 #include "platform/parts/files.h"
 #include "platform/parts/speaker.h"
@@ -81,8 +84,15 @@ std::string Usage(const Programs& programs) {
          "cannot be read or a bad script line (from a file refused before the run, from a pipe\n"
          "when the run reaches it); 125 when a file that was asked for (shot, --tones, --movie,\n"
          "--wav) cannot be written, or pcrun itself fails. Each file is written under a\n"
-         "temporary name and takes its own only when whole, never over a folder, device, FIFO,\n"
-         "socket or symbolic link. SIGINT or SIGTERM removes the unfinished files.\n";
+         "temporary name and takes its own only when whole, never over\n" +
+         std::string(os::kNeverReplacedSaid) + ". " + os::kEndingSignalsSaid +
+         " removes the\n"
+         "unfinished files.\n"
+         "\n"
+         "pcrun RECORD, with a replay record the window saved (F12) as its one argument, replays\n"
+         "it in the program its first line names, with the game's pictures, from the record's\n"
+         "folder: the record's screenshots are written beside it, and the program is closed\n"
+         "where the record ends, with exit code 0 (on Windows, a record dropped on pcrun.exe).\n";
 }
 
 template <typename T>
@@ -142,7 +152,7 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
       const std::optional<std::string> v = value();
       if (!v) return fail(EscapedWord(a) + " needs a value");
       if (a == "--dir") {
-        options.machine.dir = *v;
+        options.machine.dir = os::PathOf(*v);
       } else if (a == "--script") {
         request.script_file = *v;
       } else if (a == "--tones") {
@@ -222,7 +232,7 @@ struct Output {
 };
 
 int CannotWrite(const std::filesystem::path& file, const std::string& why) {
-  std::cerr << "pcrun: cannot write " << EscapedWord(file.string()) << ": " << why << "\n";
+  std::cerr << "pcrun: cannot write " << EscapedWord(os::TextOf(file)) << ": " << why << "\n";
   return kOutputError;
 }
 
@@ -234,7 +244,7 @@ std::string TonesText(const Machine& machine) {
   return text;
 }
 
-int Run(const std::vector<std::string>& args, const Programs& programs) {
+int Run(const std::vector<std::string>& args, const Programs& programs, bool close_at_end) {
   std::string error;
   std::optional<RunRequest> request = ParseRunArgs(args, programs, error);
   if (!request) return UsageError(error);
@@ -256,12 +266,13 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
        {std::pair{"--movie", request->movie_file}, std::pair{"--wav", request->wav_file},
         std::pair{"--tones", request->tones_file}}) {
     if (name.empty()) continue;
-    Output& output = outputs.emplace_back(Output{option, AtomicFile::Create(name, error), {}});
-    if (!output.file) return CannotWrite(name, error);
+    const std::filesystem::path file = os::PathOf(name);
+    Output& output = outputs.emplace_back(Output{option, AtomicFile::Create(file, error), {}});
+    if (!output.file) return CannotWrite(file, error);
     const std::filesystem::path& temporary = output.file->temporary();
-    if (output.option == "--movie") output.recording = movie::OpenMovie(name, temporary, error);
+    if (output.option == "--movie") output.recording = movie::OpenMovie(file, temporary, error);
     if (output.option == "--wav") output.recording = movie::OpenWav(temporary, error);
-    if (output.option != "--tones" && !output.recording) return CannotWrite(name, error);
+    if (output.option != "--tones" && !output.recording) return CannotWrite(file, error);
   }
   std::vector<std::filesystem::path> temporaries;
   for (const Output& output : outputs) {
@@ -275,8 +286,12 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
   int64_t waits_ns = 0;  // the script's wait lines read so far
   if (script) {
     clock = script->clock();
-    next = [&script, &waits_ns] {
+    next = [&script, &waits_ns, close_at_end, closed = false]() mutable {
       std::optional<Command> command = script->Next();
+      if (!command && close_at_end && !std::exchange(closed, true)) {
+        command.emplace();
+        command->kind = Command::Kind::Close;
+      }
       if (command && command->kind == Command::Kind::Wait) {
         waits_ns += std::min(command->ns, kLongestLimitMs * 1'000'000 - waits_ns);
       }
@@ -329,8 +344,8 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
 
 }  // namespace
 
-int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int RunnerMain(int argc, const char* const* argv, const Programs& programs, bool close_at_end) {
+  const std::vector<std::string> args = os::Arguments(argc, argv);
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
       std::cout << Usage(programs);
@@ -343,7 +358,7 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
   }
   // The last handler: whatever goes wrong is one line and pcrun's own failure code.
   try {
-    return Run(args, programs);
+    return Run(args, programs, close_at_end);
   } catch (const std::bad_alloc&) {
     std::cerr << "pcrun: out of memory\n";
   } catch (const std::exception& failure) {

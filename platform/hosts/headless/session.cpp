@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/machine/screen_picture.h"
+#include "platform/os/path_text.h"
 #include "platform/parts/clock.h"
 #include "platform/support/escaped_word.h"
 
@@ -31,7 +32,7 @@ Session::Session(Options options, std::optional<TimeOfDay> clock, ScriptPlayer::
 }
 
 void Session::WriteShot(const Command& shot, const Machine& m) const {
-  std::filesystem::path file = shot.file;
+  std::filesystem::path file = os::PathOf(shot.file);
   if (file.is_relative()) file = options_.shot_dir / file;
   std::string error;
   if (!WritePng(ComposeScreenPicture(m), file, &error)) {
