@@ -30,8 +30,14 @@ test('the scripts number the page events as the backend does, and post none by i
   assert.ok(events.size > 5);
   const scripts = {
     'platform/hosts/web/page_host.js': scriptTable('platform/hosts/web/page_host.js', 'EVENT:'),
-    'site/page.js': scriptTable('site/page.js', 'const EVENT ='),
   };
+  // Every script of the site's that posts to the backend.
+  for (const name of fs.readdirSync(path.join(ROOT, 'site'))) {
+    const file = `site/${name}`;
+    if (name.endsWith('.js') && /\.post\(/.test(read(file).replace(/postMessage/g, ''))) {
+      scripts[file] = scriptTable(file, 'const EVENT =');
+    }
+  }
   const posted = new Set();
   for (const [file, table] of Object.entries(scripts)) {
     for (const [name, number] of table) {
