@@ -104,8 +104,9 @@ void WebBackend::Pump(Machine* machine) {
       }
       case PageEvent::Video: {
         // Up to now while the program runs; after its end, the record ends it again.
-        const std::string script =
-            machine != nullptr ? recorder_.Script(machine->clock.Now()) : recorder_.Script();
+        const std::string script = machine != nullptr
+                                       ? input_.recorder().Script(machine->clock.Now())
+                                       : input_.recorder().Script();
         page_video_record(script.data(), static_cast<int32_t>(script.size()));
         break;
       }
