@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/hosts/common/window_title.h"
+#include "platform/hosts/window/window_title.h"
 #include "platform/os/desktop_launch.h"
 #include "platform/os/message_box.h"
 
@@ -48,7 +48,7 @@ std::string EachLineWrapped(const std::string& text, size_t width) {
 
 void ShowMessageWindow(const std::string& program, const std::string& text, MessageKind kind) {
   if (!os::StartedFromDesktop()) return;
-  const std::string title = host::WindowTitle(program, {});
+  const std::string title = WindowTitle(program, {});
   const bool error = kind == MessageKind::Error;
   if (os::ShowSystemMessageBox(title, text, error)) return;
   const os::BoxHelpersEndWithProgram helpers;

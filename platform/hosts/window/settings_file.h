@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/hosts/common/window_choices.h"
+#include "platform/hosts/window/window_choices.h"
 
-namespace pc::host {
+namespace pc::window {
 
 // The file's place by the environment; empty when it names no settings folder.
 std::filesystem::path SettingsPath();
@@ -62,4 +62,4 @@ class SettingsKeeper {
   std::vector<std::string> kept_;
 };
 
-}  // namespace pc::host
+}  // namespace pc::window
