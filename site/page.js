@@ -23,7 +23,7 @@
   const REPLAY_PIECE = 256 * 1024;
   // Page events of the backend (page_host.h).
   const EVENT = { key: 1, screenshot: 5, saveReplay: 6, openReplay: 7, restart: 8, scaling: 9,
-    share: 10, rate: 11 };
+    share: 10, rate: 12 };
   // A shared run's address is at most this long, which every browser takes; past the shorter one,
   // some chats and mail programs cut addresses, which the page then says.
   const ADDRESS_LIMIT = RunAddress.FRAGMENT_LIMIT;
@@ -49,6 +49,11 @@
     } else {
       pending.push([kind, numbers || [], text]);
     }
+  }
+
+  // Whether a replay is being played, for the page's other scripts (Save video takes it whole).
+  function replayPlaying(text) {
+    window.dispatchEvent(new CustomEvent('zuvmeko-replay', { detail: text }));
   }
 
   // The keyboard goes back to the screen after anything the page does.
@@ -249,7 +254,10 @@
       }
       watching(false);
       say(text || body.dataset.ended,
-        [{ id: 'again', label: 'Play again', action: () => post(EVENT.restart) }]);
+        [{ id: 'again', label: 'Play again', action: () => {
+          replayPlaying(null);
+          post(EVENT.restart);
+        } }]);
     },
     // Downloads leave in the order they were asked for; a screenshot is deflated first.
     onDownload: function (bytes, name, type) {
@@ -264,6 +272,7 @@
     },
     onReplayEnded: function () {
       watching(false);
+      replayPlaying(null);
     },
   };
   window.addEventListener('error', (e) => {
@@ -379,6 +388,7 @@
   // Replays: another program's is refused, a big one refused unread; one that saves screenshots
   // asks first whether to download them.
   function startReplay(text, shots) {
+    replayPlaying(text);
     say('');
     if (!started) start();
     post(EVENT.openReplay, [shots ? 1 : 0], text);
@@ -516,6 +526,7 @@
   byId('play-yourself').addEventListener('click', () => {
     watching(false);
     history.replaceState(null, '', location.pathname + location.search);
+    replayPlaying(null);
     post(EVENT.restart);
     backToScreen();
   });

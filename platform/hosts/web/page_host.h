@@ -7,10 +7,12 @@
 
 namespace pc::web {
 
-// What the page has queued, oldest first.
+// What the page has queued, oldest first. Its numbers are the page's too: page_host.js and the
+// site's scripts post them from tables named as these are (Key as `key`, SaveReplay as
+// `saveReplay`), which tests/hosts/web/page_events.test.js holds to this one.
 enum class PageEvent : int32_t {
   None = 0,
-  KeyDown = 1,      // text "CODE\nKEY" (KeyboardEvent.code, .key); numbers: modifiers, repeat
+  Key = 1,          // text "CODE\nKEY" (KeyboardEvent.code, .key); numbers: modifiers, repeat
   PointerMove = 2,  // numbers: x, y in device pixels within the picture's area
   Buttons = 3,      // numbers: the buttons held, 1 left and 2 right
   Area = 4,         // numbers: the area's width and height in device pixels
@@ -20,9 +22,12 @@ enum class PageEvent : int32_t {
   Restart = 8,      // play anew: the play-again button, or play-yourself while watching a run
   Scaling = 9,      // numbers: the picture's size, 0 as suits the area, 1 whole multiples, 2 fit
   Share = 10,       // the share button: the page is handed the run's record (page_share)
+  Video = 11,       // the save-video button: the page is handed the record of the run so far
+                    // (page_video_record)
+  Rate = 12,        // numbers: the speed the watching bar asks for, 1, 4 or 16
 };
 
-// Modifier bits of a KeyDown.
+// Modifier bits of a Key.
 inline constexpr int32_t kShift = 1, kCtrl = 2, kAlt = 4;
 
 }  // namespace pc::web
@@ -58,6 +63,8 @@ void page_console_line(const char* utf8);
 void page_notice(const char* utf8, int32_t ended);
 // The run's record as a script, for the page to share by link.
 void page_share(const char* script, int32_t size);
+// The record of the run so far, up to now, for the page to make a video of.
+void page_video_record(const char* script, int32_t size);
 // An opened replay has been played to its end; the player's own input counts from here.
 void page_replay_ended();
 }

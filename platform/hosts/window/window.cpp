@@ -10,7 +10,7 @@
 #include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/line_end_output.h"
 #include "platform/hosts/common/quick_end.h"
-#include "platform/hosts/common/window_title.h"
+#include "platform/hosts/window/window_title.h"
 #include "platform/hosts/window/x11_errors.h"
 #include "platform/os/desktop_launch.h"
 #include "platform/os/message_box.h"
@@ -89,7 +89,7 @@ std::string Wrapped(const std::string& words, size_t width) {
 void SayQuickEnd(const std::string& program, const std::string& words, bool video) {
   std::cerr << words << "\n";
   if (!video || !os::StartedFromDesktop()) return;
-  const std::string title = host::WindowTitle(program, {});
+  const std::string title = WindowTitle(program, {});
   if (os::ShowSystemMessageBox(title, words, false)) return;
   const os::BoxHelpersEndWithProgram helpers;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), Wrapped(words, 60).c_str(),
@@ -97,9 +97,11 @@ void SayQuickEnd(const std::string& program, const std::string& words, bool vide
 }
 
 void WriteFigures(const LatencyFigures& latency, std::ostream& out) {
-  out << "input to frame: " << latency.count << " inputs, mean "
-      << (latency.count > 0 ? static_cast<double>(latency.total_ns) / latency.count / 1e6 : 0)
-      << " ms, max " << static_cast<double>(latency.max_ns) / 1e6 << " ms, frame interval "
+  out << "input to frame: " << latency.input.count << " inputs, mean "
+      << (latency.input.count > 0
+              ? static_cast<double>(latency.input.total_ns) / latency.input.count / 1e6
+              : 0)
+      << " ms, max " << static_cast<double>(latency.input.max_ns) / 1e6 << " ms, frame interval "
       << static_cast<double>(latency.frame_interval_ns) / 1e6 << " ms; " << latency.frames
       << " frames presented, "
       << (latency.frames > 0 ? static_cast<double>(latency.present_total_ns) / latency.frames / 1e6
