@@ -6,11 +6,12 @@ std::string WindowTitle(std::string_view program, HostStates states, std::string
   std::string title = "ZUVMEKO - " + std::string(program);
   if (!notice.empty()) return title + ": " + std::string(notice);
   std::string notes;
-  // Fast forward held while paused moves nothing, so it is not said.
-  for (const auto& [on, word] :
-       {std::pair{states.paused, "paused"}, std::pair{states.fast && !states.paused, "fast"},
-        std::pair{states.muted, "muted"}}) {
-    if (on) notes += (notes.empty() ? "" : ", ") + std::string(word);
+  for (const HostActionRow& row : kHostActions) {
+    // Fast forward held while paused moves nothing, so it is not said.
+    const bool moves = row.state != &HostStates::fast || !states.paused;
+    if (row.state != nullptr && states.*row.state && moves) {
+      notes += (notes.empty() ? "" : ", ") + std::string(row.state_word);
+    }
   }
   return notes.empty() ? title : title + " (" + notes + ")";
 }

@@ -1,4 +1,4 @@
-// A window's title: "ZUVMEKO - hunt", with the host's states while they hold,
+// A window's title: "ZUVMEKO - hunt", with the host's states while they hold (host_actions.h),
 // "ZUVMEKO - hunt (paused, muted)" ("fast" only while the clock moves), and a notice for a few
 // seconds after a file is written or fails, "ZUVMEKO - hunt: saved hunt-001.png",
 // "ZUVMEKO - hunt: the screenshot was not saved (Permission denied)". ASCII alone, so that the
@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace pc::window {
+#include "platform/hosts/window/host_actions.h"
 
-struct HostStates {
-  bool paused = false, fast = false, muted = false;
-};
+namespace pc::window {
 
 std::string WindowTitle(std::string_view program, HostStates states, std::string_view notice = {});
 
