@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/mouse_arrow.h"
@@ -11,6 +12,7 @@
 #include "platform/machine/screen_picture.h"
 #include "platform/parts/clock.h"
 #include "platform/parts/mouse.h"
+#include "platform/script/script_reader.h"
 
 namespace pc::web {
 namespace {
@@ -77,8 +79,16 @@ void WebBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
     PlanLook(machine, why);
   }
   if (player_) {
-    if (player_->Play(machine, why, ms)) EndProgramFromHost(0);
-    if (player_->Done()) EndReplay();
+    bool close = false, flooded = false;
+    try {
+      close = player_->Play(machine, why, ms);
+    } catch (const headless::ScriptError& flood) {
+      // More input at one moment than the machine holds: the replay ends there, the run goes on.
+      page_notice(("This replay stops here: " + std::string(flood.what())).c_str(), 0);
+      flooded = true;
+    }
+    if (close) EndProgramFromHost(0);
+    if (flooded || player_->Done()) EndReplay();
     queue_.clear();  // the player's own input waits until the replay has ended
     WantNextTurn();
     return;
