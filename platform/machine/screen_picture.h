@@ -9,14 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/support/colour.h"
+
 namespace pc {
 
 class Machine;
-
-struct Rgb8 {
-  uint8_t r = 0, g = 0, b = 0;
-  bool operator==(const Rgb8&) const = default;
-};
 
 struct ScreenPicture {
   int width = 0, height = 0;
@@ -29,8 +26,8 @@ ScreenPicture ComposeScreenPicture(const Machine& machine);
 // The sixteen colours a VGA shows by default, in 8-bit components.
 std::array<Rgb8, 16> DefaultColours();
 
-// An 8-bit indexed PNG of the frame: pixel values are the indices, the palette their colours.
-// Empty when the image data cannot be compressed.
+// The frame as an 8-bit indexed PNG (platform/support/png.h): pixel values are the indices, the
+// palette their colours. Empty when the image data cannot be compressed.
 std::string EncodePng(const ScreenPicture& frame);
 // Writes it whole or not at all (see WriteWholeFile); on failure says why in `error` when set.
 bool WritePng(const ScreenPicture& frame, const std::filesystem::path& file,

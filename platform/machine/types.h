@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/support/colour.h"  // Rgb6, the DAC's colours
+
 namespace pc {
 
 inline constexpr int kScreenWidth = 640;
@@ -13,12 +15,6 @@ inline constexpr int kScreenHeight = 480;
 struct PointType {
   int16_t x = 0;
   int16_t y = 0;
-};
-
-// A colour as the DAC holds it: three 6-bit components.
-struct Rgb6 {
-  uint8_t r = 0, g = 0, b = 0;
-  bool operator==(const Rgb6&) const = default;
 };
 
 // Time of day as the clock reports it.

@@ -10,8 +10,4 @@ namespace pc::os {
 // console takes UTF-8 while the program runs. Called first thing in main.
 void UseStartersConsole();
 
-// Whether a player can read what the program writes on standard error: it was started from a
-// terminal or console. False when started from the desktop.
-bool StartedFromTerminal();
-
 }  // namespace pc::os

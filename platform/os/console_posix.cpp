@@ -1,13 +1,7 @@
-#include <unistd.h>
-
 #include "platform/os/console.h"
 
 namespace pc::os {
 
 void UseStartersConsole() {}
-
-bool StartedFromTerminal() {
-  return isatty(STDIN_FILENO) || isatty(STDERR_FILENO);
-}
 
 }  // namespace pc::os

@@ -36,8 +36,4 @@ void UseStartersConsole() {
   }
 }
 
-bool StartedFromTerminal() {
-  return GetConsoleWindow() != nullptr || Leads(STD_ERROR_HANDLE);
-}
-
 }  // namespace pc::os

@@ -29,6 +29,13 @@ std::filesystem::path FindIgnoringCase(const std::filesystem::path& path) {
 bool Files::Open(File& f, std::string_view name) {
   m_.Spend(cost::kFileOpen);
   Close(f);
+  ++looked_for_;
+  const bool found = OpenNamed(f, name);
+  found_ += found;
+  return found;
+}
+
+bool Files::OpenNamed(File& f, std::string_view name) {
   if (folder_ != nullptr) {
     f.held = folder_->Find(name);
     return f.held != nullptr;

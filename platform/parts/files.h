@@ -38,10 +38,18 @@ class Files {
   void BlockRead(File& f, std::span<uint8_t> buffer);
   void Close(File& f);
 
+  // How many opens the program has tried, and how many found their file: a host says when a
+  // program found none of the files it looked for (a wrong folder).
+  size_t LookedFor() const { return looked_for_; }
+  size_t Found() const { return found_; }
+
  private:
+  bool OpenNamed(File& f, std::string_view name);
+
   Machine& m_;
   std::filesystem::path dir_;
   const MemoryFolder* folder_;
+  size_t looked_for_ = 0, found_ = 0;
 };
 
 }  // namespace pc

@@ -5,12 +5,13 @@
 namespace pc {
 
 // A screen is mostly runs of one colour, so it shrinks a hundredfold.
-std::string ZlibStream(std::string_view raw) {
+std::string ZlibStream(std::string_view raw, Packing packing) {
   uLongf size = compressBound(static_cast<uLong>(raw.size()));
   std::string out(size, '\0');
+  const int level = packing == Packing::kSmallest ? Z_BEST_COMPRESSION : 6;
   if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
                 reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
-                6) != Z_OK) {
+                level) != Z_OK) {
     return {};
   }
   out.resize(size);

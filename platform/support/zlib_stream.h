@@ -9,8 +9,13 @@
 
 namespace pc {
 
+enum class Packing {
+  kFast,      // for what is written while a program runs (screenshots)
+  kSmallest,  // for files made once at build time (icons)
+};
+
 // Empty when the data cannot be compressed.
-std::string ZlibStream(std::string_view raw);
+std::string ZlibStream(std::string_view raw, Packing packing);
 uint32_t Crc32(std::string_view bytes);
 
 }  // namespace pc

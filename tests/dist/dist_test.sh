@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The install and the Debian package, tried as a user would, from a folder that holds nothing of
-# the game: the programs installed into a temporary prefix, and the package built from a copy of
-# the tree, looked into with dpkg-deb and unpacked. hunt runs in a window under Xvfb and must show
-# its title picture, found by itself; pcrun runs hunt from the installed pictures.
+# The install and the Debian packages, tried as a user would, from a folder that holds nothing of
+# the game: the programs installed into a temporary prefix, and the two packages (the games; pcrun
+# with its movies) built from a copy of the tree, looked into with dpkg-deb and unpacked. hunt runs
+# in a window under Xvfb and must show its title picture, found by itself; pcrun runs hunt from the
+# installed pictures.
 # Usage: dist_test.sh install|package BUILD_DIR SOURCE_DIR
 set -euo pipefail
 case=$1 build=$2 source=$3
@@ -118,24 +119,44 @@ case "$case" in
     tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$tmp/src" -xf -
     (cd "$tmp/src" && DEB_BUILD_OPTIONS="nocheck parallel=${JOBS:-$(nproc)}" dpkg-buildpackage -us -uc -b \
       >"$tmp/build.log" 2>&1) || { tail -n 40 "$tmp/build.log"; fail "dpkg-buildpackage failed"; }
-    deb=$(ls "$tmp"/zuvmeko_*.deb)
-    depends=$(dpkg-deb -f "$deb" Depends)
-    for lib in libc6 libsdl2-2.0-0 libgif7 libavcodec libavformat zlib1g; do
-      grep -q "$lib" <<<"$depends" || fail "the package does not depend on $lib: $depends"
+    games=$(ls "$tmp"/zuvmeko_*.deb)
+    tools=$(ls "$tmp"/zuvmeko-pcrun_*.deb)
+    # The games need what the window needs; FFmpeg's libraries and giflib come only with pcrun,
+    # for its movies, and nothing the games depend on brings them in.
+    depends=$(dpkg-deb -f "$games" Depends)
+    for lib in libc6 libsdl2-2.0-0 zlib1g; do
+      grep -q "$lib" <<<"$depends" || fail "the games' package does not depend on $lib: $depends"
     done
-    contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-    for f in ./usr/games/hunt ./usr/games/aim ./usr/bin/pcrun ./usr/share/zuvmeko/game/ZUVMEKO.bmp \
+    grep -qE 'libav|libvpx|libgif' <<<"$depends" && fail "the games' package depends on $depends"
+    needed=$(sed 's/([^)]*)//g; s/|[^,]*//g; s/,/ /g' <<<"$depends")
+    # shellcheck disable=SC2086
+    brought=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts \
+      --no-breaks --no-replaces --no-enhances $needed 2>/dev/null |
+      grep -oE '^(libav|libvpx|libgif|libsw|ffmpeg)[^ ]*' | sort -u || true)
+    [ -z "$brought" ] || fail "the games' package brings in $brought"
+    depends=$(dpkg-deb -f "$tools" Depends)
+    for lib in libc6 libgif7 libavcodec libavformat zlib1g; do
+      grep -q "$lib" <<<"$depends" || fail "pcrun's package does not depend on $lib: $depends"
+    done
+    contents=$(dpkg-deb -c "$games" | awk '{print $6}')
+    for f in ./usr/games/hunt ./usr/games/aim ./usr/share/zuvmeko/game/ZUVMEKO.bmp \
       ./usr/share/applications/org.zuvmeko.hunt.desktop ./usr/share/metainfo/org.zuvmeko.hunt.metainfo.xml \
       ./usr/share/icons/hicolor/256x256/apps/org.zuvmeko.hunt.png \
       ./usr/share/icons/hicolor/256x256/apps/org.zuvmeko.aim.png ./usr/share/man/man6/hunt.6.gz \
-      ./usr/share/man/man1/pcrun.1.gz; do
-      grep -qxF "$f" <<<"$contents" || fail "the package holds no $f"
+      ./usr/share/doc/zuvmeko/copyright; do
+      grep -qxF "$f" <<<"$contents" || fail "the games' package holds no $f"
     done
-    grep -q '^\./usr/lib/.*/zuvmeko/pcrun_video\.so$' <<<"$contents" || fail "the package holds no video module"
+    grep -qE 'pcrun' <<<"$contents" && fail "the games' package holds pcrun's files"
+    contents=$(dpkg-deb -c "$tools" | awk '{print $6}')
+    for f in ./usr/bin/pcrun ./usr/share/man/man1/pcrun.1.gz ./usr/share/doc/zuvmeko-pcrun/copyright; do
+      grep -qxF "$f" <<<"$contents" || fail "pcrun's package holds no $f"
+    done
+    grep -q '^\./usr/lib/.*/zuvmeko/pcrun_video\.so$' <<<"$contents" || fail "pcrun's package holds no video module"
 
     errors=$(lintian "$tmp"/zuvmeko_*.changes 2>&1 | grep '^E:' || true)
     [ -z "$errors" ] || fail "lintian: $errors"
-    dpkg-deb -x "$deb" "$tmp/root"
+    dpkg-deb -x "$games" "$tmp/root"
+    dpkg-deb -x "$tools" "$tmp/root"
     check_versions "$tmp/root/usr/games"
     check_pcrun "$tmp/root/usr/bin/pcrun" "$tmp/root/usr/share/zuvmeko/game"
     check_window "$tmp/root/usr/games/hunt"

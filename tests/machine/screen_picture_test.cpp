@@ -1,7 +1,5 @@
-// The screen as a picture and as a PNG file, decoded here from its bytes.
+// The screen as a picture and as a PNG file, read back from its bytes.
 #include "platform/machine/screen_picture.h"
-
-#include <zlib.h>
 
 #include <filesystem>
 #include <string>
@@ -10,69 +8,11 @@
 #include "platform/graph/graph.h"
 #include "platform/parts/console.h"
 #include "tests/graph/graphics_fixture.h"
+#include "tests/helpers/png_reader.h"
 #include "tests/helpers/scratch_dir.h"
 
 namespace pc::testing {
 namespace {
-
-uint32_t Big32(const std::string& s, size_t at) {
-  return (uint32_t{static_cast<uint8_t>(s[at])} << 24) |
-         (uint32_t{static_cast<uint8_t>(s[at + 1])} << 16) |
-         (uint32_t{static_cast<uint8_t>(s[at + 2])} << 8) |
-         uint32_t{static_cast<uint8_t>(s[at + 3])};
-}
-
-// CRC-32 bit by bit, as the PNG format defines it.
-uint32_t SlowCrc(const std::string& bytes) {
-  uint32_t c = 0xFFFFFFFF;
-  for (const char ch : bytes) {
-    c ^= static_cast<uint8_t>(ch);
-    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ ((c & 1) ? 0xEDB88320 : 0);
-  }
-  return ~c;
-}
-
-struct Png {
-  uint32_t width = 0, height = 0;
-  std::string header, palette, pixels;  // pixels: the raw rows, a filter byte each
-};
-
-// Checks the chunks' CRCs and inflates the image data.
-Png Decode(const std::string& file) {
-  Png png;
-  EXPECT_EQ(file.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-  std::string zlib;
-  size_t at = 8;
-  std::string last;
-  while (at + 12 <= file.size()) {
-    const uint32_t length = Big32(file, at);
-    const std::string type = file.substr(at + 4, 4);
-    const std::string data = file.substr(at + 8, length);
-    EXPECT_EQ(Big32(file, at + 8 + length), SlowCrc(type + data)) << type;
-    if (type == "IHDR") png.header = data;
-    if (type == "PLTE") png.palette = data;
-    if (type == "IDAT") zlib += data;
-    last = type;
-    at += 12 + length;
-  }
-  EXPECT_EQ(last, "IEND");
-  EXPECT_EQ(at, file.size());
-  png.width = Big32(png.header, 0);
-  png.height = Big32(png.header, 4);
-  // A row is its filter byte and its pixels; inflating checks the stream's Adler-32 too.
-  png.pixels.resize(static_cast<size_t>(png.width + 1) * png.height);
-  uLongf size = static_cast<uLongf>(png.pixels.size());
-  EXPECT_EQ(
-      uncompress(reinterpret_cast<Bytef*>(png.pixels.data()), &size,
-                 reinterpret_cast<const Bytef*>(zlib.data()), static_cast<uLong>(zlib.size())),
-      Z_OK);
-  EXPECT_EQ(size, png.pixels.size());
-  return png;
-}
-
-uint8_t PixelOf(const Png& png, uint32_t x, uint32_t y) {
-  return static_cast<uint8_t>(png.pixels[y * (png.width + 1) + 1 + x]);
-}
 
 using PngTest = GraphicsTest;
 
@@ -82,16 +22,16 @@ TEST_F(PngTest, GraphicsScreenIsAnIndexedPngOfTheShownColours) {
   g.PutPixel(320, 200, 6);
   g.SetRGBPalette(62, 63, 32, 1);  // colour 14 shows DAC 62
   g.SetPalette(14, 62);
-  const Png png = Decode(EncodePng(ComposeScreenPicture(m)));
+  const PngRead png = ReadPng(EncodePng(ComposeScreenPicture(m)));
   ASSERT_EQ(png.width, 640u);
   ASSERT_EQ(png.height, 480u);
   EXPECT_EQ(png.header.substr(8), std::string("\x08\x03\x00\x00\x00", 5));
-  ASSERT_EQ(png.pixels.size(), 641u * 480u);
-  for (uint32_t y = 0; y < 480; ++y) EXPECT_EQ(png.pixels[y * 641], 0) << "filter byte";
-  EXPECT_EQ(PixelOf(png, 0, 0), 4);
-  EXPECT_EQ(PixelOf(png, 639, 479), 14);
-  EXPECT_EQ(PixelOf(png, 320, 200), 6);
-  EXPECT_EQ(PixelOf(png, 1, 0), 0);
+  ASSERT_EQ(png.rows.size(), 641u * 480u);
+  for (uint32_t y = 0; y < 480; ++y) EXPECT_EQ(png.rows[y * 641], 0) << "filter byte";
+  EXPECT_EQ(png.Byte(0, 0), 4);
+  EXPECT_EQ(png.Byte(639, 479), 14);
+  EXPECT_EQ(png.Byte(320, 200), 6);
+  EXPECT_EQ(png.Byte(1, 0), 0);
   ASSERT_EQ(png.palette.size(), 48u);
   const auto colour = [&](int c) {
     return std::string{png.palette[3 * c], png.palette[3 * c + 1], png.palette[3 * c + 2]};
@@ -123,9 +63,9 @@ TEST_F(PngTest, ClosedModeShowsTheTextScreen) {
       }
     }
   }
-  const Png png = Decode(EncodePng(frame));
+  const PngRead png = ReadPng(EncodePng(frame));
   EXPECT_EQ(png.height, 400u);
-  EXPECT_EQ(png.pixels.size(), 641u * 400u);
+  EXPECT_EQ(png.rows.size(), 641u * 400u);
 }
 
 TEST_F(PngTest, WritePngWritesTheEncodedBytes) {

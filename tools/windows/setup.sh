@@ -11,24 +11,10 @@ WINE_PACKAGES=(wine64 wine)
 # Installs the Windows build's packages (and wine's, given "wine") when run as root; otherwise false
 # when any is missing.
 setup_windows_packages() {
-  local p missing=() wanted=("${WINDOWS_PACKAGES[@]}")
+  local missing wanted=("${WINDOWS_PACKAGES[@]}")
   [ "${1:-}" = wine ] && wanted+=("${WINE_PACKAGES[@]}")
-  for p in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-      missing+=("$p")
-  done
-  [ ${#missing[@]} = 0 ] && return 0
-  if [ "$(id -u)" != 0 ]; then
-    echo "The Windows build needs: sudo apt-get install ${missing[*]}" >&2
-    return 1
-  fi
-  echo "Installing: ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
-    >/dev/null || {
-    DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
-  }
+  mapfile -t missing < <(uninstalled "${wanted[@]}")
+  install_debian_packages "${missing[@]}"
 }
 
 # The font and picture generators the cross build runs, built for this machine in build/.
@@ -73,8 +59,8 @@ build_windows() {
 }
 
 # zuvmeko-VERSION-windows-x86_64.zip in build-windows/ from the cross build: the three programs,
-# the game's pictures, README.txt and LICENSE.txt, in one folder that runs from wherever it is
-# unpacked. Writes the zip's path.
+# the game's pictures, README.txt and LICENSE.txt (the project's licence, then the linked
+# libraries'), in one folder that runs from wherever it is unpacked. Writes the zip's path.
 make_windows_zip() {
   local build=$ROOT/build-windows version name stage
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -88,7 +74,7 @@ make_windows_zip() {
   # Notepad and every Windows editor read CR LF.
   sed 's/$/\r/' "$ROOT/dist/windows/README.txt" >"$stage/README.txt"
   {
-    cat "$ROOT/dist/windows/LICENSE.txt"
+    cat "$ROOT/LICENSE" "$ROOT/dist/windows/LICENSE.txt"
     local package
     for package in libsdl2-2.0-0 libz-mingw-w64-dev mingw-w64-x86-64-dev gcc-mingw-w64-base; do
       printf '\n\n==== %s, as Debian gives its copyright ====\n\n' "$package"
@@ -128,6 +114,8 @@ run_windows_stage() {
   rm -rf "$unpacked"
   mkdir -p "$unpacked"
   (cd "$unpacked" && unzip -q "$zip") || return 1
+  head -n 1 "$unpacked/$(basename "$zip" .zip)/LICENSE.txt" | grep -q "^MIT License" ||
+    { echo "the zip's LICENSE.txt does not open with the project's licence" >&2; return 1; }
   "$ROOT/tests/windows/window_under_wine.sh" "$unpacked/$(basename "$zip" .zip)" \
     "$ROOT/build/tools/pcrun" "$ROOT/build-windows/window" || return 1
   echo "$(basename "$zip"): $(stat -c %s "$zip") bytes"

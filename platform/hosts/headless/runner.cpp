@@ -20,6 +20,7 @@
 #include "platform/hosts/movie/recording.h"
 #include "platform/os/ending_signals.h"
 #include "platform/parts/clock.h"
+#include "platform/parts/files.h"
 #include "platform/parts/speaker.h"
 #include "platform/script/script.h"
 #include "platform/script/script_commands.h"
@@ -334,6 +335,7 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
       EndProgramFromHost(124);
     };
   }
+  const std::filesystem::path dir = options.machine.dir;
   Session session(std::move(options), clock, std::move(next));
   int code = 0;
   try {
@@ -358,6 +360,11 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
 
   // Each file takes its name only when it is whole.
   const Machine& machine = session.machine();
+  // A record replayed from the wrong folder would otherwise go wrong without a word.
+  if (machine.files.LookedFor() > 0 && machine.files.Found() == 0) {
+    std::cerr << "pcrun: " << request->program << " found none of the files it looked for in "
+              << EscapedWord(dir.string()) << " (--dir names the folder of the game's pictures)\n";
+  }
   for (Output& output : outputs) {
     const std::filesystem::path& name = output.file->target();
     const bool written = output.recording

@@ -337,14 +337,9 @@ void WebBackend::Look(const Machine& machine) {
 void WebBackend::Present(const Machine& machine) {
   const ScreenPicture frame = ComposeScreenPicture(machine);
   if (frame.width <= 0 || frame.height <= 0) return;
-  // Canvas pixels are R, G, B, A bytes: on a little-endian machine the word 0xAABBGGRR.
-  std::array<uint32_t, 16> colours{};
-  for (size_t i = 0; i < colours.size(); ++i) {
-    const Rgb8 c = frame.colours[i];
-    colours[i] = 0xFF000000u | (uint32_t{c.b} << 16) | (uint32_t{c.g} << 8) | c.r;
-  }
   rgba_.resize(frame.index.size());
-  for (size_t i = 0; i < frame.index.size(); ++i) rgba_[i] = colours[frame.index[i] & 15];
+  PaintIndexed(frame.index.data(), frame.index.size(),
+               PackColours(frame.colours, PixelWord::kRgbaLittleEnd), rgba_.data());
   // The arrow is black and white, the same in either byte order.
   if (watch_.ArrowShown() && frame.height == kScreenHeight) {
     host::DrawArrow(rgba_, frame.width, frame.height, machine.mouse.X(), machine.mouse.Y());

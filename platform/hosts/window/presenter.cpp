@@ -9,11 +9,6 @@
 namespace pc::window {
 namespace {
 
-uint32_t Argb(Rgb6 c) {
-  const auto eight = [](uint8_t v) { return uint32_t{static_cast<uint8_t>((v & 63) * 255 / 63)}; };
-  return 0xFF000000u | eight(c.r) << 16 | eight(c.g) << 8 | eight(c.b);
-}
-
 void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode, SDL_ScaleMode& current) {
   if (mode == current) return;
   SDL_SetTextureScaleMode(texture, mode);
@@ -38,12 +33,8 @@ bool Presenter::Upload(SDL_Renderer* renderer, const Machine& machine, host::Scr
     width = picture.width;
     height = picture.height;
     argb_.resize(picture.index.size());
-    std::array<uint32_t, 16> colours{};
-    for (size_t i = 0; i < colours.size(); ++i) {
-      const Rgb8 c = picture.colours[i];
-      colours[i] = 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
-    }
-    for (size_t i = 0; i < picture.index.size(); ++i) argb_[i] = colours[picture.index[i] & 15];
+    PaintIndexed(picture.index.data(), picture.index.size(),
+                 PackColours(picture.colours, PixelWord::kArgb), argb_.data());
     rows.all = true;
   }
   if (screen_ == nullptr || width_ != width || height_ != height) {
@@ -65,12 +56,10 @@ bool Presenter::Upload(SDL_Renderer* renderer, const Machine& machine, host::Scr
       last =
           std::max(last, std::min(watch.ArrowY() + host::ScreenWatch::kArrowRows - 1, height - 1));
     }
-    std::array<uint32_t, 16> colours{};
-    for (size_t c = 0; c < colours.size(); ++c) colours[c] = Argb(watch.Colours()[c]);
-    const auto& pixels = watch.Pixels();
-    for (size_t i = static_cast<size_t>(first) * width; i < static_cast<size_t>(last + 1) * width;
-         ++i) {
-      argb_[i] = colours[pixels[i] & 15];
+    if (first <= last) {
+      const size_t from = static_cast<size_t>(first) * width;
+      PaintIndexed(watch.Pixels().data() + from, static_cast<size_t>(last + 1 - first) * width,
+                   PackColours(watch.Colours(), PixelWord::kArgb), argb_.data() + from);
     }
     if (watch.ArrowShown()) host::DrawArrow(argb_, width, height, watch.ArrowX(), watch.ArrowY());
   }

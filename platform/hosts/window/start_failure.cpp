@@ -5,15 +5,18 @@
 #include <iostream>
 
 #include "platform/hosts/common/window_title.h"
-#include "platform/os/console.h"
+#include "platform/os/desktop_launch.h"
+#include "platform/os/message_box.h"
 
 namespace pc::window {
 
 void SayStartFailure(const std::string& program, const std::string& line) {
   std::cerr << line << "\n";
-  if (os::StartedFromTerminal()) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, host::WindowTitle(program, {}).c_str(),
-                           line.c_str(), nullptr);
+  if (!os::StartedFromDesktop()) return;
+  const std::string title = host::WindowTitle(program, {});
+  if (os::ShowSystemMessageBox(title, line)) return;
+  const os::BoxHelpersEndWithProgram helpers;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
 }
 
 }  // namespace pc::window

@@ -12,7 +12,8 @@
 #include "platform/hosts/common/quick_end.h"
 #include "platform/hosts/common/window_title.h"
 #include "platform/hosts/window/x11_errors.h"
-#include "platform/os/console.h"
+#include "platform/os/desktop_launch.h"
+#include "platform/os/message_box.h"
 
 namespace pc::window {
 namespace {
@@ -84,9 +85,12 @@ std::string Wrapped(const std::string& words, size_t width) {
 // started it from the desktop with no terminal to read, in a message window.
 void SayQuickEnd(const std::string& program, const std::string& words, bool video) {
   std::cerr << words << "\n";
-  if (!video || os::StartedFromTerminal()) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, host::WindowTitle(program, {}).c_str(),
-                           Wrapped(words, 60).c_str(), nullptr);
+  if (!video || !os::StartedFromDesktop()) return;
+  const std::string title = host::WindowTitle(program, {});
+  if (os::ShowSystemMessageBox(title, words)) return;
+  const os::BoxHelpersEndWithProgram helpers;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), Wrapped(words, 60).c_str(),
+                           nullptr);
 }
 
 void WriteFigures(const LatencyFigures& latency, std::ostream& out) {

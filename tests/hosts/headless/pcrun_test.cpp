@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <sstream>
@@ -191,6 +192,27 @@ TEST_F(PcrunTest, TheDefaultLimitFollowsTheScriptsWaits) {
   EXPECT_EQ(run.err, "pcrun: stopped at the limit of 1250000 ms of emulated time\n");
   EXPECT_EQ(Run(PCRUN_PROBE, "probe").err,
             "pcrun: stopped at the limit of 600000 ms of emulated time\n");
+}
+
+// A program that finds none of the files it looks for (the game's pictures, from the wrong folder)
+// is said in one line; one that finds them, or looks for none, says nothing.
+TEST_F(PcrunTest, AProgramThatFindsNoneOfItsFilesIsSaidOnce) {
+  fs::create_directories(dir_ / "empty");
+  const struct {
+    const char* args;
+    bool said;
+  } cases[] = {{"hunt --dir empty", true},
+               {"hunt --dir /nonexistent", true},
+               {"hunt --dir " SOURCE_DIR "/game", false},
+               {"aim --dir empty", false}};
+  for (const auto& c : cases) {
+    const Outcome run = Run(PCRUN, std::string(c.args) + " --clock 12:00:30.00 --limit 3000");
+    EXPECT_EQ(run.code, 124) << c.args << ": " << run.err;
+    const std::string line =
+        "pcrun: " + std::string(c.args).substr(0, 4) + " found none of the files it looked for in ";
+    EXPECT_EQ(run.err.find(line) != std::string::npos, c.said) << c.args << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), c.said ? 2 : 1) << run.err;
+  }
 }
 
 struct RefusedCase {

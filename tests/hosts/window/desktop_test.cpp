@@ -178,7 +178,7 @@ TEST(QuickEndWindow, IsSaidInAMessageWindowAndOnStandardError) {
   }
   const fs::path out = ScratchDir();
   WriteFile(out / "run.sh", R"(cd "$1" || exit 91
-SDL_AUDIODRIVER=dummy "$2" --clock 10:20:00.00 </dev/null >stdout.txt 2>stderr.txt &
+ZUVMEKO_LAUNCHED_FROM=desktop SDL_AUDIODRIVER=dummy "$2" --clock 10:20:00.00 </dev/null >stdout.txt 2>stderr.txt &
 pid=$!
 for i in $(seq 50); do
   box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "ZUVMEKO - hunt".*/\1/p' | head -n 1)

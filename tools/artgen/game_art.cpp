@@ -1,58 +1,22 @@
-// Draws the game's seven pictures with the machine's own graphics library and writes each as a
-// 4-bit uncompressed Windows bitmap: artgen [OUT_DIR [PREVIEW_DIR]]. OUT_DIR defaults to "game";
-// with PREVIEW_DIR each picture is also written there as a PNG of the screen it was drawn on.
-// The programs' icons come from the game's title art and the practice's logo: artgen icon SIZE
-// FILE.png [hunt|aim] writes one as an RGBA PNG of SIZE x SIZE, artgen icon-source SIZE FILE.cpp
-// both as a source the window compiles in, and artgen icon-ico FILE.ico [hunt|aim] one as a Windows
-// icon of the sizes Windows shows.
-#include <zlib.h>
+#include "tools/artgen/game_art.h"
 
-#include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "aim/program.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/machine/dos.h"
 #include "platform/machine/screen_picture.h"
 #include "platform/parts/video.h"
-#include "platform/support/atomic_file.h"
 #include "tools/bitmap_file.h"
 
+namespace tools {
 namespace {
-
-using Palette = std::array<pc::Rgb8, 16>;
 
 // The standard VGA colours, black all zero, so that black is the pictures' key colour.
 const Palette kStandardPalette = pc::DefaultColours();
-
-// The title's own colours: night blues, a fire ramp for the word, and the panel's cyans and white
-// kept as they are, since the mouse report is drawn in this palette.
-constexpr Palette kTitlePalette{{{0, 0, 0},
-                                 {6, 6, 40},
-                                 {30, 10, 70},
-                                 {0, 170, 170},
-                                 {120, 0, 0},
-                                 {70, 20, 110},
-                                 {255, 120, 0},
-                                 {210, 30, 0},
-                                 {20, 20, 60},
-                                 {235, 235, 205},
-                                 {10, 34, 26},
-                                 {85, 255, 255},
-                                 {255, 190, 0},
-                                 {255, 250, 140},
-                                 {140, 255, 60},
-                                 {255, 255, 255}}};
 
 // Colour numbers of the title palette.
 namespace title {
@@ -479,238 +443,25 @@ void Artist::DrawCredits() {
 // Writes the screen's rectangle (0, 0)-(w - 1, h - 1) as a 4-bit bitmap with the given palette.
 bool WriteBitmap(const pc::Video& screen, int w, int h, const Palette& palette,
                  const std::filesystem::path& file) {
-  tools::BitmapFile bitmap;
+  BitmapFile bitmap;
   bitmap.width = w;
   bitmap.height = h;
-  bitmap.palette = tools::ToBitmapPalette(palette);
+  bitmap.palette = ToBitmapPalette(palette);
   return bitmap.Paint([&](int x, int y) { return screen.Pixel(x, y); }).Complete().Write(file);
-}
-
-// The game's icon is the title's square holding the word's first letter with its shadow and glow,
-// on the sky; the practice's the logo's square around its first block letter, with what lies right
-// of the letter (the next one's edge) left black.
-struct IconSquare {
-  int left, top, side;
-  int right = 640;  // columns from here on count as colour 0
-};
-constexpr IconSquare kHuntIconSquare{31, 143, 87};
-constexpr IconSquare kAimIconSquare{16, 84, 220, 198};
-
-// The icon as RGBA rows of `size` pixels: each pixel the mean of a 4x4 grid of samples of the
-// square, so that it scales down smoothly and up without seams.
-std::vector<uint8_t> IconPixels(const pc::Video& screen, const IconSquare& square,
-                                const std::function<pc::Rgb8(uint8_t)>& colour, int size) {
-  std::vector<uint8_t> rgba;
-  rgba.reserve(static_cast<size_t>(size) * size * 4);
-  constexpr int kSamples = 4;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      int r = 0, g = 0, b = 0;
-      for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
-          const int px = square.left + (x * kSamples + sx) * square.side / (size * kSamples);
-          const int py = square.top + (y * kSamples + sy) * square.side / (size * kSamples);
-          const pc::Rgb8 c = colour(px < square.right ? screen.Pixel(px, py) & 15 : 0);
-          r += c.r;
-          g += c.g;
-          b += c.b;
-        }
-      }
-      constexpr int kCount = kSamples * kSamples;
-      for (int v : {r, g, b}) rgba.push_back(static_cast<uint8_t>((v + kCount / 2) / kCount));
-      rgba.push_back(255);
-    }
-  }
-  return rgba;
-}
-
-std::vector<uint8_t> HuntIcon(int size) {
-  std::vector<uint8_t> rgba;
-  pc::headless::Session session(pc::headless::Options{}, pc::headless::Script{});
-  session.Run([&](pc::Machine& machine) {
-    Artist artist(machine);
-    artist.Open();
-    artist.UsePalette(kTitlePalette);
-    artist.Clear();
-    artist.DrawTitle();
-    rgba = IconPixels(
-        artist.Screen(), kHuntIconSquare, [](uint8_t c) { return kTitlePalette[c]; }, size);
-  });
-  return rgba;
-}
-
-// The practice's logo, as the program draws it before it waits for its first key.
-std::vector<uint8_t> AimIcon(int size) {
-  std::string error;
-  std::optional<pc::headless::Script> script =
-      pc::headless::ParseScript("until keywait\nclose\n", error);
-  pc::headless::Session session(pc::headless::Options{}, std::move(*script));
-  session.Run(aim::Main);
-  const pc::Video& screen = session.machine().video;
-  return IconPixels(
-      screen, kAimIconSquare,
-      [&](uint8_t c) {
-        const pc::Rgb6 six = screen.Shown(c);
-        const auto eight = [](uint8_t v) { return static_cast<uint8_t>((v & 63) * 255 / 63); };
-        return pc::Rgb8{eight(six.r), eight(six.g), eight(six.b)};
-      },
-      size);
-}
-
-void PutBig32(std::string& out, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(v >> shift));
-}
-
-void PutChunk(std::string& out, const char* type, const std::string& data) {
-  PutBig32(out, static_cast<uint32_t>(data.size()));
-  const std::string body = std::string(type, 4) + data;
-  out += body;
-  PutBig32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
-                                            static_cast<uInt>(body.size()))));
-}
-
-// An 8-bit RGBA PNG; empty when compression fails.
-std::string EncodeRgbaPng(const std::vector<uint8_t>& rgba, int size) {
-  std::string raw;
-  for (int y = 0; y < size; ++y) {
-    raw.push_back(0);  // no filter
-    raw.append(reinterpret_cast<const char*>(rgba.data()) + static_cast<size_t>(y) * size * 4,
-               static_cast<size_t>(size) * 4);
-  }
-  uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
-  std::string packed(packed_size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size,
-                reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
-                Z_BEST_COMPRESSION) != Z_OK) {
-    return {};
-  }
-  packed.resize(packed_size);
-  std::string header;
-  PutBig32(header, static_cast<uint32_t>(size));
-  PutBig32(header, static_cast<uint32_t>(size));
-  header += std::string{8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, no filter, no interlace
-  std::string png = "\x89PNG\r\n\x1a\n";
-  PutChunk(png, "IHDR", header);
-  PutChunk(png, "IDAT", packed);
-  PutChunk(png, "IEND", "");
-  return png;
-}
-
-// The icons as a C++ source defining pc::window::kIconSize, kHuntIconRgba and kAimIconRgba.
-std::string IconSource(const std::vector<uint8_t>& hunt, const std::vector<uint8_t>& aim,
-                       int size) {
-  std::string source =
-      "// Made by artgen icon-source from the title art and the practice's logo; not to be "
-      "edited.\n"
-      "#include <cstdint>\n\n"
-      "namespace pc::window {\n\n"
-      "extern const int kIconSize = " +
-      std::to_string(size) + ";\n";
-  for (const auto& [name, rgba] :
-       {std::pair{"kHuntIconRgba", &hunt}, std::pair{"kAimIconRgba", &aim}}) {
-    source += "extern const uint8_t " + std::string(name) + "[] = {";
-    for (size_t i = 0; i < rgba->size(); ++i) {
-      source += (i % 16 == 0 ? "\n    " : " ") + std::to_string((*rgba)[i]) + ",";
-    }
-    source += "\n};\n";
-  }
-  return source + "\n}  // namespace pc::window\n";
-}
-
-// A Windows icon: one PNG-compressed image a size, so that Explorer, the task bar and the title
-// bar each take the one that fits.
-std::string IconFile(const std::vector<std::string>& pngs, const std::vector<int>& sizes) {
-  const auto put16 = [](std::string& out, unsigned v) {
-    out.push_back(static_cast<char>(v & 0xff));
-    out.push_back(static_cast<char>(v >> 8));
-  };
-  const auto put32 = [&](std::string& out, uint32_t v) {
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-  };
-  std::string out;
-  put16(out, 0);  // reserved
-  put16(out, 1);  // an icon
-  put16(out, static_cast<unsigned>(pngs.size()));
-  uint32_t at = static_cast<uint32_t>(6 + 16 * pngs.size());
-  for (size_t i = 0; i < pngs.size(); ++i) {
-    out.push_back(static_cast<char>(sizes[i] & 0xff));  // 256 is written as 0
-    out.push_back(static_cast<char>(sizes[i] & 0xff));
-    out.push_back(0);  // no palette
-    out.push_back(0);
-    put16(out, 1);   // planes
-    put16(out, 32);  // bits a pixel
-    put32(out, static_cast<uint32_t>(pngs[i].size()));
-    put32(out, at);
-    at += static_cast<uint32_t>(pngs[i].size());
-  }
-  for (const std::string& png : pngs) out += png;
-  return out;
-}
-
-// artgen icon-ico FILE.ico [hunt|aim].
-int MakeWindowsIcon(const std::filesystem::path& file, std::string_view program) {
-  const std::vector<int> sizes{16, 24, 32, 48, 64, 128, 256};
-  std::vector<std::string> pngs;
-  for (int size : sizes) {
-    pngs.push_back(EncodeRgbaPng(program == "aim" ? AimIcon(size) : HuntIcon(size), size));
-    if (pngs.back().empty()) break;
-  }
-  if (pngs.back().empty() || !pc::WriteWholeFile(file, IconFile(pngs, sizes))) {
-    std::fprintf(stderr, "artgen: cannot write %s\n", file.string().c_str());
-    return 1;
-  }
-  return 0;
-}
-
-// artgen icon SIZE FILE.png [aim], artgen icon-source SIZE FILE.cpp.
-int MakeIcon(std::string_view command, std::string_view size_text,
-             const std::filesystem::path& file, std::string_view program) {
-  int size = 0;
-  const auto [end, ec] =
-      std::from_chars(size_text.data(), size_text.data() + size_text.size(), size);
-  if (ec != std::errc() || end != size_text.data() + size_text.size() || size < 16 || size > 1024) {
-    std::fprintf(stderr, "artgen: the icon's size must be a number from 16 to 1024, not %.*s\n",
-                 static_cast<int>(size_text.size()), size_text.data());
-    return 2;
-  }
-  const std::string data =
-      command == "icon-source"
-          ? IconSource(HuntIcon(size), AimIcon(size), size)
-          : EncodeRgbaPng(program == "aim" ? AimIcon(size) : HuntIcon(size), size);
-  if (data.empty() || !pc::WriteWholeFile(file, data)) {
-    std::fprintf(stderr, "artgen: cannot write %s\n", file.string().c_str());
-    return 1;
-  }
-  return 0;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]) == "icon-ico") {
-    const bool program_named =
-        argc == 4 && (std::string_view(argv[3]) == "hunt" || std::string_view(argv[3]) == "aim");
-    if (argc != 3 && !program_named) {
-      std::fprintf(stderr, "usage: artgen icon-ico FILE [hunt|aim]\n");
-      return 2;
-    }
-    return MakeWindowsIcon(argv[2], program_named ? argv[3] : "hunt");
-  }
-  if (argc > 1 &&
-      (std::string_view(argv[1]) == "icon" || std::string_view(argv[1]) == "icon-source")) {
-    const bool icon = std::string_view(argv[1]) == "icon";
-    const bool program_named =
-        icon && argc == 5 &&
-        (std::string_view(argv[4]) == "hunt" || std::string_view(argv[4]) == "aim");
-    if (argc != 4 && !program_named) {
-      std::fprintf(stderr, "usage: artgen %s SIZE FILE%s\n", argv[1], icon ? " [hunt|aim]" : "");
-      return 2;
-    }
-    return MakeIcon(argv[1], argv[2], argv[3], program_named ? argv[4] : "hunt");
-  }
-  const std::filesystem::path out_dir = argc > 1 ? argv[1] : "game";
-  const std::filesystem::path preview_dir = argc > 2 ? argv[2] : "";
+void DrawTitleScreen(pc::Machine& machine) {
+  Artist artist(machine);
+  artist.Open();
+  artist.UsePalette(kTitlePalette);
+  artist.Clear();
+  artist.DrawTitle();
+}
+
+bool MakeGamePictures(const std::filesystem::path& out_dir,
+                      const std::filesystem::path& preview_dir) {
   std::filesystem::create_directories(out_dir);
   if (!preview_dir.empty()) std::filesystem::create_directories(preview_dir);
 
@@ -749,5 +500,7 @@ int main(int argc, char** argv) {
       }
     }
   });
-  return ok ? 0 : 1;
+  return ok;
 }
+
+}  // namespace tools
