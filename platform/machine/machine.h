@@ -81,9 +81,9 @@ class Machine {
   uint64_t Yields() const { return yields_; }
   uint64_t Turns() const { return turns_; }
   // The host posts input; it reaches the program at the next wait or poll. At most kMostWaiting
-  // inputs wait at once: past them an input is refused (false), so that a host that posts without
-  // letting time pass cannot fill the memory.
-  static constexpr size_t kMostWaiting = 65536;
+  // inputs wait at once (twice the codes a script line of 64 KiB can hold): past them an input is
+  // refused (false), so that a host that posts without letting time pass cannot fill the memory.
+  static constexpr size_t kMostWaiting = 131072;
   bool Post(const InputEvent& event);
 
   // A software interrupt: 0x33 reaches the mouse driver; no other number has a handler.

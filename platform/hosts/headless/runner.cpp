@@ -81,7 +81,7 @@ std::string Usage(const Programs& programs) {
          "Exit codes: the program's own; 124 at the limit; 2 for a bad option, two of --script,\n"
          "--movie, --wav and --tones that are one file, a script that cannot be read or a bad\n"
          "script line (from a file refused before the run, from a pipe when the run reaches it;\n"
-         "a shot on one of those files, or more than 65536 inputs at one moment, when the run\n"
+         "a shot on one of those files, or more than 131072 inputs at one moment, when the run\n"
          "reaches it); 125 when a file that was asked for (shot, --tones, --movie, --wav) cannot\n"
          "be written (the run ends at its first failed write), or pcrun itself fails. Each file\n"
          "is written under a temporary name and takes its own only when whole, never over a\n"

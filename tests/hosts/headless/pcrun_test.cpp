@@ -276,7 +276,7 @@ TEST_F(PcrunTest, AScriptIsReadAsTheRunReachesEachLine) {
 // input waits than the machine holds, where it would otherwise fill the memory before the limit.
 TEST_F(PcrunTest, EndlessInputAtOneMomentIsStoppedWith2) {
   const std::string flooded =
-      "pcrun: line 65537: more than 65536 inputs at one moment of emulated time; a wait between "
+      "pcrun: line 131073: more than 131072 inputs at one moment of emulated time; a wait between "
       "them lets the program take them\n";
   for (const char* run : {"yes 'key a' | '" PCRUN "' aim --script - --limit 1000",
                           "yes 'mouse 300 200' | '" PCRUN "' hunt --script - --limit 1000"}) {
