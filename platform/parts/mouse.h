@@ -36,7 +36,7 @@ class MouseDriver {
  private:
   void Reset();
 
-  Machine& m_;
+  [[maybe_unused]] Machine& m_;  // the owner, as every part takes it
   bool present_;
   int x_ = 320, y_ = 240;
   int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 479;
