@@ -28,6 +28,8 @@ function(hashed_copy file var)
 endfunction()
 
 hashed_copy(${SOURCE_DIR}/page.js PAGE_JS)
+hashed_copy(${SOURCE_DIR}/crc32.js CRC32_JS)
+hashed_copy(${SOURCE_DIR}/png_deflate.js PNG_DEFLATE_JS)
 hashed_copy(${SOURCE_DIR}/run_address.js RUN_ADDRESS_JS)
 hashed_copy(${SOURCE_DIR}/page.css PAGE_CSS)
 hashed_copy(${SOURCE_DIR}/offline.js OFFLINE_JS)

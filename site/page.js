@@ -24,14 +24,19 @@
   // Page events of the backend (page_host.h).
   const EVENT = { key: 1, screenshot: 5, saveReplay: 6, openReplay: 7, restart: 8, scaling: 9,
     share: 10 };
-  // A shared run's address is at most this long, which every browser and chat takes.
-  const ADDRESS_LIMIT = 8000;
+  // A shared run's address is at most this long, which every browser takes; past the shorter one,
+  // some chats and mail programs cut addresses, which the page then says.
+  const ADDRESS_LIMIT = RunAddress.FRAGMENT_LIMIT;
+  const ADDRESS_LONG = 8000;
+  // Information shows this long.
+  const NOTICE_MS = 8000;
 
   let audio = null;     // the AudioContext, made at the first click as browsers ask
   let ready = false;    // the program's files are loaded and it can start
   let started = false;  // the player has clicked to play
   let failed = false;
   const pending = [];   // what the page asked of the program before it started
+  let downloads = Promise.resolve();  // the last download, once it is saved
 
   function host() {
     return window.Module.host;
@@ -60,8 +65,12 @@
   }
 
   // The notice over the picture: one at a time, a new one replacing the old; `buttons` are
-  // [{id, label, action}], each handing the keyboard back to the screen after it acts.
-  function say(text, buttons) {
+  // [{id, label, action}], each handing the keyboard back to the screen after it acts. Information
+  // (`passing`) goes by itself after a few seconds; an error or a question stays until it is closed
+  // or answered. Each has a close button, so that none need cover the picture.
+  let noticeTimer = null;
+  function say(text, buttons, passing) {
+    clearTimeout(noticeTimer);
     noticeText.textContent = plain(text, 300);
     noticeButtons.replaceChildren(...(buttons || []).map((b) => {
       const button = document.createElement('button');
@@ -74,9 +83,20 @@
       return button;
     }));
     notice.hidden = text === '';
+    notice.classList.toggle('passing', Boolean(passing));
+    if (passing && text !== '') noticeTimer = setTimeout(() => say(''), NOTICE_MS);
   }
+  function inform(text) {
+    say(text, [], true);
+  }
+  byId('notice-close').addEventListener('click', () => {
+    say('');
+    backToScreen();
+  });
 
-  function fail(reason) {
+  // A failure to load or run: the reason on the cover, a way to try again where one may help, and
+  // every control that needs the program turned off.
+  function fail(reason, reloads = true) {
     if (failed) return;
     failed = true;
     cover.hidden = false;
@@ -86,7 +106,14 @@
     progress.hidden = true;
     coverText.textContent = plain(reason, 400);
     unfocused.hidden = true;
+    for (const control of document.querySelectorAll('#controls button, #controls select, #keys button')) {
+      control.disabled = true;
+    }
+    const reload = byId('reload');
+    reload.hidden = !reloads;
+    if (reloads) reload.focus({ preventScroll: true });
   }
+  byId('reload').addEventListener('click', () => location.reload());
 
   // The files, as "NAME SIZE NAME SIZE ...": the program's script, its WebAssembly, its data.
   function listedFiles() {
@@ -134,7 +161,7 @@
     if (location.protocol === 'file:') {
       fail('These pages cannot run from a file on the disk: browsers load WebAssembly only from ' +
         'a web server. Run ./play web and open the address it gives, or serve this folder with ' +
-        'any web server (python3 -m http.server).');
+        'any web server (python3 -m http.server).', false);
       return;
     }
     const files = listedFiles();
@@ -216,8 +243,18 @@
       if (!body.dataset.firstFrame) body.dataset.firstFrame = String(performance.now());
     },
     onNotice: function (text, ended) {
-      if (ended) watching(false);
-      say(text, ended ? [{ id: 'again', label: 'Play again', action: () => post(EVENT.restart) }] : []);
+      if (!ended) {
+        say(text);
+        return;
+      }
+      watching(false);
+      say(text || body.dataset.ended,
+        [{ id: 'again', label: 'Play again', action: () => post(EVENT.restart) }]);
+    },
+    // Downloads leave in the order they were asked for; a screenshot is deflated first.
+    onDownload: function (bytes, name, type) {
+      const smaller = type === 'image/png' ? PngDeflate.deflatePng(bytes).catch(() => bytes) : bytes;
+      downloads = downloads.then(() => smaller).then((file) => host().save(file, name, type));
     },
     onWriteFailed: function (name, error) {
       say(`${name} could not be saved: ${error.message || error}`);
@@ -299,14 +336,20 @@
     if (!full && navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
     leaveFullscreen.hidden = !full;
     byId('fullscreen').setAttribute('aria-pressed', String(full));
+    fullscreenHint.hidden = !full;
     if (full) showLeaveButton();
     backToScreen();
   });
-  // In full screen the way out shows for a few seconds whenever the pointer moves.
+  // In full screen the way out shows for a few seconds whenever the pointer moves, and at first
+  // with a word on Escape, which stays the program's.
+  const fullscreenHint = byId('fullscreen-hint');
   function showLeaveButton() {
     leaveFullscreen.classList.remove('faded');
     clearTimeout(leaveTimer);
-    leaveTimer = setTimeout(() => leaveFullscreen.classList.add('faded'), 2500);
+    leaveTimer = setTimeout(() => {
+      leaveFullscreen.classList.add('faded');
+      fullscreenHint.hidden = true;
+    }, 5000);
   }
   area.addEventListener('pointermove', () => {
     if (document.fullscreenElement) showLeaveButton();
@@ -362,7 +405,7 @@
       { id: 'replay-shots', label: `Download ${them}`, action: () => startReplay(text, true) },
       { id: 'replay-no-shots', label: 'Play without', action: () => {
         startReplay(text, false);
-        say(`Playing the replay without its ${shots === 1 ? 'screenshot' : `${shots} screenshots`}.`);
+        inform(`Playing the replay without its ${shots === 1 ? 'screenshot' : `${shots} screenshots`}.`);
       } },
     ]);
   }
@@ -417,13 +460,15 @@
       return;
     }
     body.dataset.shared = address;
+    const long = address.length > ADDRESS_LONG ? ` It is ${address.length} characters long, ` +
+      'more than some chats and mail programs keep: Save replay keeps any run whole.' : '';
     try {
       await navigator.clipboard.writeText(address);
-      say('The address of this run is copied: opening it plays the run from its start.');
+      inform(`The address of this run is copied: opening it plays the run from its start.${long}`);
     } catch (error) {
       history.replaceState(null, '', address);
-      say('The address bar now holds this run\'s address (it could not be copied): opening it ' +
-        'plays the run from its start.');
+      inform('The address bar now holds this run\'s address (it could not be copied): opening it ' +
+        `plays the run from its start.${long}`);
     }
   }
   function watching(on) {

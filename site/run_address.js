@@ -5,13 +5,19 @@
 // its whole milliseconds and its nanoseconds (in their greatest common unit); a mouse position is
 // the change of its step from the last, which a steady hand keeps small. A line of any other shape
 // is kept as it stands, so the record comes back byte for byte.
-// The fragment is "run2=" and the columns in base64url; "run=" and the record's text deflated is
-// the first form, still read.
-(function (exports) {
+// The fragment is "run3=" and, in base64url, the columns followed by the CRC-32 of their bytes
+// (four bytes, high first), so that any changed character is refused before anything is inflated.
+// The earlier forms are still read: "run2=", the columns without a check, and "run=", the record's
+// text deflated.
+(function (exports, checks) {
   'use strict';
+  const { crc32 } = checks;
 
   // A record read from an address may be at most this long, as an opened replay file.
   const RECORD_LIMIT = 4 * 1024 * 1024;
+  // A fragment longer than this is refused unread: the page shares addresses of at most this many
+  // characters.
+  const FRAGMENT_LIMIT = 32768;
   const TOO_LONG = new Error('longer than a replay may be');
   const KIND = { text: 0, wait: 1, key: 2, mouse: 3, buttons: 4 };
   const COLUMNS = ['kinds', 'millis', 'nanos', 'keys', 'steps', 'buttons', 'texts'];
@@ -197,12 +203,18 @@
     return btoa(text).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
   }
 
+  // Only the text toBase64Url writes: the bits a last character leaves unused must be 0, so that
+  // no two texts give the same bytes.
   function fromBase64Url(text) {
+    if (text.length % 4 === 1) throw DAMAGED;
     const binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
-    return Uint8Array.from(binary, (c) => c.charCodeAt(0));
+    const bytes = Uint8Array.from(binary, (c) => c.charCodeAt(0));
+    if (toBase64Url(bytes) !== text) throw DAMAGED;
+    return bytes;
   }
 
-  // The fragment (without its "#") that holds the record: each column deflated, after its length.
+  // The fragment (without its "#") that holds the record: each column deflated, after its length,
+  // then the check.
   async function fragmentOf(record) {
     const columns = columnsOf(record);
     const whole = new Writer();
@@ -212,13 +224,29 @@
       whole.number(packed.length);
       whole.append(packed);
     }
-    return `run2=${toBase64Url(Uint8Array.from(whole.bytes))}`;
+    const check = crc32(Uint8Array.from(whole.bytes));
+    whole.append([check >>> 24, (check >>> 16) & 0xff, (check >>> 8) & 0xff, check & 0xff]);
+    return `run3=${toBase64Url(Uint8Array.from(whole.bytes))}`;
   }
 
+  const HOLDS_RUN = /^#run[0-9]*=/;
   const FRAGMENT = /^#run([0-9]*)=([A-Za-z0-9_-]*)$/;
-  // Whether an address's `hash` holds a run, of any form.
+  // Whether an address's `hash` holds a run, of any form, whole or not: it is read no further.
   function holdsRun(hash) {
-    return FRAGMENT.test(hash);
+    return HOLDS_RUN.test(hash.slice(0, 16));
+  }
+
+  // The columns' bytes of a checked fragment's data, when its check holds.
+  function checked(bytes) {
+    if (bytes.length < 4) throw DAMAGED;
+    const data = bytes.subarray(0, bytes.length - 4);
+    const check = bytes.subarray(bytes.length - 4);
+    const sum = crc32(data);
+    if (check[0] !== sum >>> 24 || check[1] !== ((sum >>> 16) & 0xff) ||
+        check[2] !== ((sum >>> 8) & 0xff) || check[3] !== (sum & 0xff)) {
+      throw DAMAGED;
+    }
+    return data;
   }
 
   async function inflate(bytes, limit) {
@@ -232,14 +260,20 @@
   // The record in a `hash` that holds a run; throws with a sentence for the player when it cannot
   // be read.
   async function recordOf(hash) {
-    const [, version, data] = FRAGMENT.exec(hash);
-    if (version !== '' && version !== '2') {
+    if (hash.length > FRAGMENT_LIMIT + 1) {
+      throw new Error(`This address is ${hash.length} characters long, longer than a run's ` +
+        `address may be (${FRAGMENT_LIMIT}), so it was not read.`);
+    }
+    const [, version, data] = FRAGMENT.exec(hash) || [null, '', null];
+    if (version !== '' && version !== '2' && version !== '3') {
       throw new Error('This address holds a run in a newer form than this page reads: reload the ' +
         'page, then open the address again.');
     }
     try {
-      const bytes = fromBase64Url(data);
+      if (data === null) throw DAMAGED;
+      let bytes = fromBase64Url(data);
       if (version === '') return new TextDecoder().decode(await inflate(bytes, RECORD_LIMIT));
+      if (version === '3') bytes = checked(bytes);
       // A line's compact form is at most three times its length: its UTF-8, its kind and length.
       let budget = 3 * RECORD_LIMIT;
       const whole = new Reader(bytes);
@@ -259,5 +293,6 @@
     }
   }
 
-  Object.assign(exports, { fragmentOf, holdsRun, recordOf });
-})(typeof module === 'object' ? module.exports : (window.RunAddress = {}));
+  Object.assign(exports, { FRAGMENT_LIMIT, fragmentOf, holdsRun, recordOf });
+})(typeof module === 'object' ? module.exports : (window.RunAddress = {}),
+  typeof module === 'object' ? require('./crc32.js') : window.Crc32);

@@ -14,7 +14,8 @@ class Machine;
 
 class MouseDriver {
  public:
-  MouseDriver(Machine& m, bool present) : m_(m), present_(present) {}
+  // The driver charges no time of its own: the machine is taken as every part's is, and not kept.
+  MouseDriver(Machine&, bool present) : present_(present) {}
 
   void Interrupt(Registers& regs);
 
@@ -36,7 +37,6 @@ class MouseDriver {
  private:
   void Reset();
 
-  [[maybe_unused]] Machine& m_;  // the owner, as every part takes it
   bool present_;
   int x_ = 320, y_ = 240;
   int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 479;

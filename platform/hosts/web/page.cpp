@@ -75,7 +75,10 @@ void RunInPage(const std::string& program_name, const std::function<void(Machine
     if (replay || backend.TakeRestart()) continue;
     std::string words =
         host::QuickEndWords(program_name, config.start_time, backend.DisplayOpened(), code);
-    if (words.empty()) words = program_name + " ended with exit code " + std::to_string(code) + ".";
+    // An ordinary end is worded by the page, which knows what the program is to a player.
+    if (words.empty() && code != 0) {
+      words = program_name + " ended with exit code " + std::to_string(code) + ".";
+    }
     page_notice(words.c_str(), 1);
     replay = backend.AwaitRestart(machine);
     scaling = backend.ChosenScaling();

@@ -53,7 +53,8 @@ void page_tone(double delay_ms, int32_t hz);
 void page_download(const char* data, int32_t size, const char* name, const char* type);
 // One line of the program's console output, UTF-8.
 void page_console_line(const char* utf8);
-// A message over the picture; empty clears it. `ended` shows the play-again button with it.
+// A message over the picture; empty clears it. `ended`: the program has ended, and the page offers
+// to play again (with words of its own for an ordinary end, when the message is empty).
 void page_notice(const char* utf8, int32_t ended);
 // The run's record as a script, for the page to share by link.
 void page_share(const char* script, int32_t size);

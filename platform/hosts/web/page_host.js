@@ -232,6 +232,22 @@ mergeInto(LibraryManager.library, {
       PageHost.muted = muted;
       if (PageHost.audio) PageHost.audio.master.gain.value = muted ? 0 : 1;
     },
+
+    // Offers the bytes as a file; one that cannot be made is said in the page's notice.
+    save: function(bytes, file, type) {
+      try {
+        const blob = new Blob([bytes], {type: type});
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = file;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+      } catch (error) {
+        if (Module.onWriteFailed) Module.onWriteFailed(file, error);
+      }
+    },
   },
 
   page_begin__deps: ['$PageHost'],
@@ -345,20 +361,14 @@ mergeInto(LibraryManager.library, {
     if (audio.waiting.length > 64) audio.waiting.shift();
   },
 
-  // A download that cannot be made is said in the page's notice.
+  // The page may make the file smaller first (Module.onDownload), then saves it.
+  page_download__deps: ['$PageHost'],
   page_download: function(data, size, name, type) {
-    const file = UTF8ToString(name);
-    try {
-      const blob = new Blob([HEAPU8.slice(data, data + size)], {type: UTF8ToString(type)});
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = file;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
-    } catch (error) {
-      if (Module.onWriteFailed) Module.onWriteFailed(file, error);
+    const bytes = HEAPU8.slice(data, data + size);
+    if (Module.onDownload) {
+      Module.onDownload(bytes, UTF8ToString(name), UTF8ToString(type));
+    } else {
+      PageHost.save(bytes, UTF8ToString(name), UTF8ToString(type));
     }
   },
 

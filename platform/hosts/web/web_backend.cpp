@@ -355,7 +355,7 @@ void WebBackend::Layout() {
 }
 
 void WebBackend::WriteScreenshot(const Machine& machine) {
-  const std::string name = name_ + "-" + std::to_string(++downloads_) + ".png";
+  const std::string name = name_ + "-" + std::to_string(++screenshots_) + ".png";
   const std::string png = EncodePng(ComposeScreenPicture(machine));
   page_download(png.data(), static_cast<int32_t>(png.size()), name.c_str(), "image/png");
   recorder_.Screenshot(machine.clock.Now(), name);
@@ -369,7 +369,7 @@ void WebBackend::WriteShot(const headless::Command& shot, const Machine& machine
 }
 
 void WebBackend::WriteReplay() {
-  const std::string name = name_ + "-replay-" + std::to_string(++downloads_) + ".txt";
+  const std::string name = name_ + "-replay-" + std::to_string(++replays_) + ".txt";
   const std::string script = recorder_.Script();
   page_download(script.data(), static_cast<int32_t>(script.size()), name.c_str(), "text/plain");
 }

@@ -115,7 +115,8 @@ class WebBackend final : public Backend {
   uint16_t buttons_ = 0;          // held on the page
   bool buttons_changed_ = false;  // since the queued input was last posted
   host::ClickLatch clicks_;
-  int downloads_ = 0;
+  int screenshots_ = 0;  // each kind of download is numbered on its own
+  int replays_ = 0;
 };
 
 }  // namespace pc::web

@@ -67,7 +67,7 @@ test('aim to its tally with the keys, which do nothing else in the browser', asy
   await page.keyboard.press('Escape');
   await page.waitForSelector('#notice:not([hidden])');
   assert.strictEqual(await page.$eval('#notice-text', (e) => e.textContent),
-    'aim ended with exit code 0.');
+    'The practice has ended.');
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });

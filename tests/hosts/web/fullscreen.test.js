@@ -47,7 +47,10 @@ test('Escape held to leave full screen reaches neither the menu nor a hunt; a ta
       { query: `?clock=${CLOCK}`, viewport: { width: 900, height: 700 } });
     await support.showsOneOf(page, MENU_PICTURES, 'fullscreen-menu', 20000);
     await enterFullscreen(page);
+    assert.match(await page.textContent('#fullscreen-hint:not([hidden])'),
+      /^Esc now goes to the game\. To leave full screen, hold Esc, press F11/);
     await holdEscapeOut(page);
+    assert.strictEqual(await page.isHidden('#fullscreen-hint'), true);
     // Still the menu: Escape there would have run the closing and ended the game.
     await showsMenu(page);
     assert.strictEqual(await page.isHidden('#notice'), true);

@@ -47,7 +47,15 @@ test('the bar shows the bytes loaded; the program starts at the click, and keys 
     await page.close();
   });
 
-test('a page that cannot run says why', async () => {
+// Whether the Reload button shows, and the controls left on.
+function afterFailure(page) {
+  return page.evaluate(() => [document.getElementById('reload').hidden,
+    [...document.querySelectorAll('#controls button, #controls select, #keys button')]
+      .filter((e) => !e.disabled).map((e) => e.id)]);
+}
+
+test('a page that cannot run says why, offers Reload where it may help and turns its controls ' +
+     'off', async () => {
   const cases = [
     { name: 'the WebAssembly missing', route: (r) => r.fulfill({ status: 404, body: 'gone' }),
       says: /^aim\.[0-9a-f]{12}\.wasm could not be fetched: HTTP 404/ },
@@ -68,12 +76,18 @@ test('a page that cannot run says why', async () => {
     await page.waitForSelector('#cover.failed', { timeout: 10000 });
     assert.match(await page.textContent('#cover-text'), c.says, c.name);
     assert.strictEqual(await page.getAttribute('#cover', 'role'), 'alert', c.name);
+    assert.deepStrictEqual(await afterFailure(page), [false, []], c.name);
+    await page.unroute(/\.wasm$/);
+    await page.click('#reload');
+    await page.waitForSelector('#cover:not([disabled])');
+    assert.strictEqual(await page.textContent('#cover-text'), 'Click to play', c.name);
     await page.close();
   }
   const fromDisk = await harness.browser.newPage();
   await fromDisk.goto(`file://${support.SITE}/hunt.html`);
   await fromDisk.waitForSelector('#cover.failed');
   assert.match(await fromDisk.textContent('#cover-text'), /Run \.\/play web/);
+  assert.deepStrictEqual(await afterFailure(fromDisk), [true, []], 'a reload from the disk fails again');
   await fromDisk.close();
   const context = await harness.browser.newContext({ javaScriptEnabled: false });
   const noScript = await context.newPage();

@@ -74,20 +74,36 @@ test('after the Open replay dialog is cancelled, the next space reaches the prog
   await page.close();
 });
 
-test('a screenshot or a replay that cannot be saved says so', async () => {
-  const page = await support.openProgram(harness.browser, harness.server, 'aim');
+test('a screenshot or a replay that cannot be saved says so until the notice is closed; ' +
+     'information closes by itself', async () => {
+  const context = await harness.browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'],
+    viewport: { width: 1000, height: 800 } });
+  const page = await support.openProgram(harness.browser, harness.server, 'aim', { context });
   await page.evaluate(() => {
     URL.createObjectURL = () => {
       throw new DOMException('The disk is full', 'QuotaExceededError');
     };
   });
-  for (const [button, file] of [['#screenshot', 'aim-1.png'], ['#save-replay', 'aim-replay-2.txt']]) {
+  for (const [button, file] of [['#screenshot', 'aim-1.png'], ['#save-replay', 'aim-replay-1.txt']]) {
     await page.click(button);
     await page.waitForSelector('#notice:not([hidden])');
     assert.strictEqual(await page.textContent('#notice-text'), `${file} could not be saved: The disk is full`);
   }
+  await page.click('#share');
+  await page.waitForFunction(() => /^The address of this run is copied/.test(
+    document.getElementById('notice-text').textContent));
+  const shown = Date.now();
+  await page.waitForSelector('#notice', { state: 'hidden', timeout: 20000 });
+  assert.ok(Date.now() - shown > 4000, 'information shows for a few seconds');
+  await page.click('#save-replay');
+  await page.waitForSelector('#notice:not([hidden])');
+  await page.waitForTimeout(10000);
+  assert.strictEqual(await page.isVisible('#notice'), true, 'an error stays');
+  await page.click('#notice-close');
+  assert.deepStrictEqual(await page.evaluate(() => [document.getElementById('notice').hidden,
+    document.activeElement.id]), [true, 'screen']);
   assert.deepStrictEqual(page.errors, []);
-  await page.close();
+  await context.close();
 });
 
 test('the pointer leaves the canvas freely and the host\'s cursor hides only over it',
@@ -125,7 +141,7 @@ test('a click on a program that never reads the mouse leaves the page awake', as
   await page.close();
 });
 
-test('a program that ends says so with its exit code and starts again', async () => {
+test('a program that ends says so and starts again', async () => {
   const page = await support.openProgram(harness.browser, harness.server, 'aim');
   await page.keyboard.press('Space');
   await page.waitForFunction(() => {
@@ -139,7 +155,7 @@ test('a program that ends says so with its exit code and starts again', async ()
   await page.waitForFunction(() => window.Module.host.consoleLines.length >= 3);
   await page.keyboard.press('Escape');  // and out
   await page.waitForSelector('#notice:not([hidden])');
-  assert.strictEqual(await page.textContent('#notice-text'), 'aim ended with exit code 0.');
+  assert.strictEqual(await page.textContent('#notice-text'), 'The practice has ended.');
   const lines = await page.evaluate(() => window.Module.host.consoleLines);
   assert.deepStrictEqual(lines.slice(-2), ['találatok száma:', '0']);
   await page.click('#again');

@@ -1,5 +1,5 @@
 // A shared run's address: every record comes back byte for byte, lines of any shape included; the
-// first form of address still reads; a damaged, oversized or newer one is refused with a reason.
+// earlier forms of address still read; a damaged, oversized or newer one is refused with a reason.
 'use strict';
 const assert = require('node:assert');
 const zlib = require('node:zlib');
@@ -27,18 +27,22 @@ test('a record comes back from its address byte for byte, whatever the shape of 
     ];
     for (const record of records) {
       const fragment = await RunAddress.fragmentOf(record);
-      assert.match(fragment, /^run2=[A-Za-z0-9_-]*$/);
+      assert.match(fragment, /^run3=[A-Za-z0-9_-]*$/);
       assert.strictEqual(await RunAddress.recordOf(`#${fragment}`), record, JSON.stringify(record));
     }
   });
 
-test('an address of the first form plays its record; a damaged, oversized or newer one says why',
+test('addresses of the earlier forms play their record; a damaged, oversized or newer one says why',
   async () => {
     const first = (text) => `#run=${zlib.deflateRawSync(Buffer.from(text)).toString('base64url')}`;
     const record = HEADER + 'wait 12.345678\nkey #32\n';
     assert.strictEqual(await RunAddress.recordOf(first(record)), record);
-
     const good = `#${await RunAddress.fragmentOf(record)}`;
+    // The second form is the third without its check.
+    const bytes = Buffer.from(good.slice(6), 'base64url');
+    const second = `#run2=${bytes.subarray(0, -4).toString('base64url')}`;
+    assert.strictEqual(await RunAddress.recordOf(second), record);
+
     const damaged = /cut or damaged/;
     for (const [hash, reason] of [
       [good.slice(0, -6), damaged],
@@ -48,12 +52,18 @@ test('an address of the first form plays its record; a damaged, oversized or new
       ['#run=A', damaged],
       ['#run=AAAA', damaged],
       [`#run2=${first(record).slice(5)}`, damaged],
+      [`#run3=${second.slice(6)}`, damaged],
+      [`#run2=${good.slice(6)}`, damaged],
+      ['#run3=AA', damaged],
+      [`${good.slice(0, 30)}!${good.slice(31)}`, damaged],
+      [`#run3=${'A'.repeat(RunAddress.FRAGMENT_LIMIT)}`, /longer than a run's address may be/],
       [first('wait 1.000000\n'.repeat(400000)), /longer than a replay may be/],
       [`#${await RunAddress.fragmentOf('key #1\n'.repeat(700000))}`, /longer than a replay may be/],
-      ['#run3=AAAA', /newer form than this page reads/],
+      ['#run4=AAAA', /newer form than this page reads/],
     ]) {
       await assert.rejects(RunAddress.recordOf(hash), reason, hash.slice(0, 40));
     }
+    // A run's address, however damaged, is read, and refused with its reason.
     assert.deepStrictEqual(['#run=abc', '#run2=', '#run12=x', '#runs=x', '#run=a b', '#other'].map(
-      RunAddress.holdsRun), [true, true, true, false, false, false]);
+      RunAddress.holdsRun), [true, true, true, false, true, false]);
   });

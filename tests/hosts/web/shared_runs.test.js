@@ -1,7 +1,7 @@
 // A run shared by its address: Share gives an address that the page reads back to the very
-// record, and that plays the run from its start to pcrun's picture; an address of the first form
-// still plays, a damaged or newer one says why, and a run too long for an address is offered as a
-// replay.
+// record, and that plays the run from its start to pcrun's picture (which the page's screenshot
+// matches); an address of an earlier form still plays, a damaged or newer one says why (any one
+// character changed too), and a run too long for an address is offered as a replay.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -58,15 +58,19 @@ test('a hunt played with the mouse, shared: the address reads back to the very r
   await page.keyboard.press('Escape');
   await page.waitForFunction(support.somethingDrawn, null, { timeout: 20000, polling: 200 });
   await support.settle(page);
-  await page.click('#screenshot');
+  const screenshot = await support.download(page, '#screenshot');
   await page.click('#share');
-  await noticeSays(page, /^The address of this run is copied/);
+  await noticeSays(page, /^The address of this run is copied: opening it plays the run from its start\.$/);
   const address = await page.evaluate(() => navigator.clipboard.readText());
   const record = fs.readFileSync(await support.download(page, '#save-replay'), 'utf8');
   assert.ok((record.match(/^mouse /gm) || []).length > 50, 'the run moved the mouse');
-  assert.match(address, /\/hunt\.html#run2=[A-Za-z0-9_-]+$/);
-  assert.ok(address.length < 8000);
+  assert.match(address, /\/hunt\.html#run3=[A-Za-z0-9_-]+$/);
+  assert.ok(address.length < 8000, 'a short run, whose notice says nothing of its length');
   const tally = support.pcrun('hunt', record).shots[record.match(/^shot (\S+)$/m)[1]];
+  // The screenshot is pcrun's shot, deflated as well as it within a factor of two.
+  assert.strictEqual(support.difference(support.readPng(screenshot), support.readPng(tally)).count, 0);
+  const [size, pcrunSize] = [fs.statSync(screenshot).size, fs.statSync(tally).size];
+  assert.ok(size <= 2 * pcrunSize, `the screenshot is ${size} bytes, pcrun's ${pcrunSize}`);
   await page.close();
 
   const watcher = await context.newPage();
@@ -103,7 +107,7 @@ test('an address of the first form plays and the player can play instead; a dama
   // Each given to the page already open, as an address pasted into its tab.
   for (const [hash, said] of [
     [`run2=${first.slice(0, 20)}`, /^The run in this address cannot be read: the address is cut or damaged\.$/],
-    ['run3=AAAA', /^This address holds a run in a newer form than this page reads: reload the page/],
+    ['run4=AAAA', /^This address holds a run in a newer form than this page reads: reload the page/],
   ]) {
     await page.goto(`${harness.server.url}aim.html#${hash}`);
     await noticeSays(page, said);
@@ -120,7 +124,7 @@ test('an address of the first form plays and the player can play instead; a dama
     return (seed >>> 0) % n;
   };
   const lines = [];
-  for (let i = 0; i < 3000; ++i) {
+  for (let i = 0; i < 8000; ++i) {
     lines.push(`wait 0.${String(next(1000000)).padStart(6, '0')}`, `mouse ${next(640)} ${next(480)}`);
   }
   await page.goto(`${harness.server.url}aim.html`);
@@ -137,8 +141,56 @@ test('an address of the first form plays and the player can play instead; a dama
   await page.setInputFiles('#replay-file', replay);
   await page.waitForFunction(() => window.replayEnded);
   await page.click('#share');
-  await noticeSays(page, /^This run is too long to share by its address \([0-9]+ characters, at most 8000\): save it as a replay instead\.$/);
+  await noticeSays(page, /^This run is too long to share by its address \([0-9]+ characters, at most 32768\): save it as a replay instead\.$/);
   const saved = fs.readFileSync(await support.download(page, '#share-save'), 'utf8');
-  assert.strictEqual((saved.match(/^mouse /gm) || []).length, 3000);
+  assert.strictEqual((saved.match(/^mouse /gm) || []).length, 8000);
   await context.close();
+});
+
+test('every one-character change of a recorded run\'s address is refused, and a 50 MB fragment at ' +
+     'once without growing the heap', async () => {
+  const corpus = path.join(__dirname, 'corpus/run_address');
+  const records = fs.readdirSync(corpus).sort().map((name) => fs.readFileSync(path.join(corpus, name), 'utf8'));
+  const page = await harness.browser.newPage();
+  await page.goto(`${harness.server.url}hunt.html`);
+  const found = await page.evaluate(async (texts) => {
+    const alphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_=.%~!';
+    const addresses = [];
+    for (const text of texts) {
+      const fragment = `#${await RunAddress.fragmentOf(text)}`;
+      let changes = 0;
+      const played = [];
+      for (let i = 1; i < fragment.length; ++i) {
+        for (const c of alphabet) {
+          if (c === fragment[i]) continue;
+          const changed = fragment.slice(0, i) + c + fragment.slice(i + 1);
+          ++changes;
+          // A change that leaves no run's address plays no run.
+          if (!RunAddress.holdsRun(changed)) continue;
+          try {
+            played.push([changed, (await RunAddress.recordOf(changed)).slice(0, 80)]);
+          } catch (error) {
+            if (!/^The run in this address cannot be read|^This address holds a run in a newer form/.test(error.message)) {
+              played.push([changed, error.message]);
+            }
+          }
+        }
+      }
+      addresses.push({ length: fragment.length, changes, played });
+    }
+    const huge = `#run3=${'A'.repeat(50 * 1024 * 1024)}`;
+    const heap = performance.memory.usedJSHeapSize;
+    const start = performance.now();
+    const refused = await RunAddress.recordOf(huge).then(() => 'read', (error) => error.message);
+    return { addresses, refused, ms: performance.now() - start,
+      grown: performance.memory.usedJSHeapSize - heap };
+  }, records);
+  for (const address of found.addresses) {
+    assert.ok(address.changes > 5000, `an address of ${address.length} characters`);
+    assert.deepStrictEqual(address.played, [], 'changed addresses that were read');
+  }
+  assert.match(found.refused, /^This address is 52428806 characters long, longer than a run's address may be \(32768\), so it was not read\.$/);
+  assert.ok(found.ms < 100, `the refusal took ${found.ms} ms`);
+  assert.ok(found.grown < 1024 * 1024, `the heap grew ${found.grown} bytes`);
+  await page.close();
 });

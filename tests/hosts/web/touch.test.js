@@ -118,7 +118,7 @@ test('aim by taps alone, in portrait: the length, moves, a shot and the tally on
     await page.waitForFunction(() => window.Module.host.consoleLines.includes('találatok száma:'));
     await tapKey(page, 'Escape');
     await page.waitForSelector('#notice:not([hidden])');
-    assert.strictEqual(await page.textContent('#notice-text'), 'aim ended with exit code 0.');
+    assert.strictEqual(await page.textContent('#notice-text'), 'The practice has ended.');
     await laidOut(page);
     assert.deepStrictEqual(page.errors, []);
     await page.context().close();
