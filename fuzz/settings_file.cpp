@@ -1,6 +1,8 @@
 // The window's settings file as a stranger may hand it over: any bytes are read as the file. What
 // is refused is said in one short line with no control character; what is read, written back as
 // the window writes it, reads again as the same choices with no complaint.
+#include "platform/hosts/common/settings_file.h"
+
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,15 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/hosts/common/settings_file.h"
-
 namespace {
 
 // One file of this process's own, written afresh for each input.
 const std::filesystem::path& SettingsFile() {
-  static const std::filesystem::path file =
-      std::filesystem::temp_directory_path() /
-      ("fuzz_settings_" + std::to_string(getpid()) + ".ini");
+  static const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                            ("fuzz_settings_" + std::to_string(getpid()) + ".ini");
   return file;
 }
 
