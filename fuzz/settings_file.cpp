@@ -14,10 +14,13 @@
 
 namespace {
 
-// One file of this process's own, written afresh for each input.
+// One file of this process's own, written afresh for each input: in memory where the system has a
+// folder for that, so that no disk is written.
 const std::filesystem::path& SettingsFile() {
-  static const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                            ("fuzz_settings_" + std::to_string(getpid()) + ".ini");
+  static const std::filesystem::path file =
+      (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                 : std::filesystem::temp_directory_path()) /
+      ("fuzz_settings_" + std::to_string(getpid()) + ".ini");
   return file;
 }
 
