@@ -23,7 +23,7 @@
   const REPLAY_PIECE = 256 * 1024;
   // Page events of the backend (page_host.h).
   const EVENT = { key: 1, screenshot: 5, saveReplay: 6, openReplay: 7, restart: 8, scaling: 9,
-    share: 10 };
+    share: 10, rate: 11 };
   // A shared run's address is at most this long, which every browser takes; past the shorter one,
   // some chats and mail programs cut addresses, which the page then says.
   const ADDRESS_LIMIT = RunAddress.FRAGMENT_LIMIT;
@@ -106,7 +106,7 @@
     progress.hidden = true;
     coverText.textContent = plain(reason, 400);
     unfocused.hidden = true;
-    for (const control of document.querySelectorAll('#controls button, #controls select, #keys button')) {
+    for (const control of document.querySelectorAll('#controls button, #controls select, .keys button, #menu')) {
       control.disabled = true;
     }
     const reload = byId('reload');
@@ -393,18 +393,23 @@
     const shots = (text.match(/^[ \t]*shot[ \t]/gim) || []).length;
     if (shared) {
       startReplay(text, false);
-      watching(true);
+      watching('Watching a shared run', text);
       return;
     }
     if (shots === 0) {
       startReplay(text, false);
+      watching('Watching a replay', text);
       return;
     }
     const them = shots === 1 ? 'it' : `all ${shots}`;
     say(`This replay saves ${shots === 1 ? 'a screenshot' : `${shots} screenshots`} as it plays.`, [
-      { id: 'replay-shots', label: `Download ${them}`, action: () => startReplay(text, true) },
+      { id: 'replay-shots', label: `Download ${them}`, action: () => {
+        startReplay(text, true);
+        watching('Watching a replay', text);
+      } },
       { id: 'replay-no-shots', label: 'Play without', action: () => {
         startReplay(text, false);
+        watching('Watching a replay', text);
         inform(`Playing the replay without its ${shots === 1 ? 'screenshot' : `${shots} screenshots`}.`);
       } },
     ]);
@@ -471,9 +476,38 @@
         `plays the run from its start.${long}`);
     }
   }
-  function watching(on) {
-    byId('watching').hidden = !on;
+  // Watching a shared run or an opened replay (`what` says which; false: no more): its time against
+  // its length (its waits added up), at a choice of speeds or run to its end at once.
+  let watchedLength = 0;
+  function watching(what, text) {
+    byId('watching').hidden = !what;
+    if (what) {
+      byId('watching-what').textContent = what;
+      watchedLength = 0;
+      for (const m of text.matchAll(/^[ \t]*wait[ \t]+([0-9]+(?:\.[0-9]*)?)/gm)) watchedLength += Number(m[1]);
+      watchedTime(0);
+      speedShown(1);
+    }
     showFocus();
+  }
+  function clockOf(ms) {
+    const seconds = Math.floor(ms / 1000);
+    return `${Math.floor(seconds / 60)}:${String(seconds % 60).padStart(2, '0')}`;
+  }
+  function watchedTime(ms) {
+    byId('watch-time').textContent = `${clockOf(ms)} / ${clockOf(watchedLength)}`;
+  }
+  window.Module.onReplayTime = watchedTime;
+  const speeds = [...document.querySelectorAll('#speeds button')];
+  function speedShown(rate) {
+    for (const b of speeds) b.setAttribute('aria-pressed', String(Number(b.dataset.rate) === rate));
+  }
+  for (const b of speeds) {
+    b.addEventListener('click', () => {
+      speedShown(Number(b.dataset.rate));
+      post(EVENT.rate, [Number(b.dataset.rate)]);
+      backToScreen();
+    });
   }
   byId('share').addEventListener('click', () => {
     post(EVENT.share);
@@ -504,10 +538,12 @@
     if (RunAddress.holdsRun(location.hash)) location.reload();
   });
 
-  // The key row: the keys the program reads, for touch screens (shown there, or on request).
-  const keyRow = byId('keys');
+  // The keys the program reads, for touch screens (shown there, or on request): pads on either
+  // side of the picture in landscape, under it in portrait; the arrows as a cross.
+  const keyPads = [byId('left-keys'), byId('right-keys')];
   const KEY_LABELS = { Escape: 'Esc', space: 'Space', Backspace: '⌫', Enter: 'Enter',
     ArrowLeft: '←', ArrowUp: '↑', ArrowDown: '↓', ArrowRight: '→' };
+  const ARROWS = ['ArrowUp', 'ArrowLeft', 'ArrowRight', 'ArrowDown'];
   function keyEvent(name) {
     if (name === 'space') return 'Space\n ';
     if (/^[a-z]$/.test(name)) return `Key${name.toUpperCase()}\n${name}`;
@@ -515,7 +551,7 @@
     if (name === '-') return 'Minus\n-';
     return `${name}\n${name}`;
   }
-  for (const name of (body.dataset.keys || '').split(/\s+/).filter(Boolean)) {
+  function keyButton(name) {
     const button = document.createElement('button');
     button.textContent = KEY_LABELS[name] || name;
     button.dataset.key = name;
@@ -526,18 +562,53 @@
       if (host()) host().post(EVENT.key, [0, 0], keyEvent(name));
       backToScreen();
     });
-    keyRow.appendChild(button);
+    return button;
   }
+  function fillPad(pad, names, columns) {
+    const words = names.split(/\s+/).filter(Boolean);
+    if (ARROWS.every((a) => words.includes(a))) {
+      const cross = document.createElement('div');
+      cross.className = 'cross';
+      cross.append(...ARROWS.map(keyButton));
+      pad.appendChild(cross);
+    }
+    const rest = words.filter((w) => !ARROWS.includes(w));
+    if (rest.length === 0) return;
+    const grid = document.createElement('div');
+    grid.className = 'grid';
+    grid.style.setProperty('--columns', columns);
+    grid.append(...rest.map(keyButton));
+    pad.appendChild(grid);
+  }
+  fillPad(keyPads[0], body.dataset.leftKeys || '', 3);
+  fillPad(keyPads[1], body.dataset.rightKeys || '', body.dataset.rightColumns || 3);
   const showKeys = byId('show-keys');
   function keysShown(on) {
-    keyRow.hidden = !on;
+    for (const pad of keyPads) pad.hidden = !on;
     showKeys.setAttribute('aria-pressed', String(on));
   }
   keysShown(matchMedia('(pointer: coarse)').matches);
   showKeys.addEventListener('click', () => {
-    keysShown(keyRow.hidden);
+    keysShown(keyPads[0].hidden);
     backToScreen();
   });
+
+  // Where the view is short, the controls fold behind the Menu button, over the picture; any
+  // control used, or a tap elsewhere, folds them again.
+  const menu = byId('menu');
+  function menuOpen(on) {
+    byId('play').classList.toggle('menu-open', on);
+    menu.setAttribute('aria-expanded', String(on));
+  }
+  menu.addEventListener('click', () => {
+    menuOpen(menu.getAttribute('aria-expanded') !== 'true');
+    if (menu.getAttribute('aria-expanded') !== 'true') backToScreen();
+  });
+  byId('controls').addEventListener('click', (e) => {
+    if (e.target.closest('button, a')) menuOpen(false);
+  });
+  byId('scaling').addEventListener('change', () => menuOpen(false));
+  area.addEventListener('pointerdown', () => menuOpen(false));
 
   load();
 })();

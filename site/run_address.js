@@ -257,6 +257,15 @@
     }
   }
 
+  // The earlier forms carry no check: what they give is taken only when it starts as every record
+  // the page writes does, so that a damaged address (the third form with its "3" lost, say) that
+  // happens to inflate is refused all the same.
+  const HEADER = '# replay of ';
+  function recorded(record) {
+    if (!record.startsWith(HEADER)) throw DAMAGED;
+    return record;
+  }
+
   // The record in a `hash` that holds a run; throws with a sentence for the player when it cannot
   // be read.
   async function recordOf(hash) {
@@ -272,7 +281,9 @@
     try {
       if (data === null) throw DAMAGED;
       let bytes = fromBase64Url(data);
-      if (version === '') return new TextDecoder().decode(await inflate(bytes, RECORD_LIMIT));
+      if (version === '') {
+        return recorded(new TextDecoder('utf-8', { fatal: true }).decode(await inflate(bytes, RECORD_LIMIT)));
+      }
       if (version === '3') bytes = checked(bytes);
       // A line's compact form is at most three times its length: its UTF-8, its kind and length.
       let budget = 3 * RECORD_LIMIT;
@@ -284,7 +295,8 @@
         columns[name] = new Reader(column);
       }
       if (!whole.done()) throw DAMAGED;
-      return recordFrom(columns);
+      const record = recordFrom(columns);
+      return version === '3' ? record : recorded(record);
     } catch (error) {
       if (error === TOO_LONG) {
         throw new Error('The run in this address is longer than a replay may be (4 MB).');

@@ -10,4 +10,9 @@ namespace pc::os {
 // console takes UTF-8 while the program runs. Called first thing in main.
 void UseStartersConsole();
 
+// Whether the console a program of the console's own kind (pcrun) writes to was opened for it
+// alone, as Windows does for one started from Explorer (a double-click, a file dropped on it):
+// that console closes the moment the program ends, before anyone has read it. Never on POSIX.
+bool ConsoleClosesAtEnd();
+
 }  // namespace pc::os

@@ -4,4 +4,8 @@ namespace pc::os {
 
 void UseStartersConsole() {}
 
+bool ConsoleClosesAtEnd() {
+  return false;
+}
+
 }  // namespace pc::os

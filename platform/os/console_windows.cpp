@@ -36,4 +36,10 @@ void UseStartersConsole() {
   }
 }
 
+bool ConsoleClosesAtEnd() {
+  // A console shared with the command prompt that started the program lists both.
+  DWORD processes[2];
+  return GetConsoleProcessList(processes, 2) == 1;
+}
+
 }  // namespace pc::os

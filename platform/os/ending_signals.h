@@ -10,6 +10,9 @@ namespace pc::os {
 
 std::span<const int> EndingSignals();
 
+// Those signals in the words a help text gives a user.
+extern const char kEndingSignalsSaid[];
+
 // Removes `file` at once, as a signal handler may: nothing is allocated.
 void RemoveNow(const std::filesystem::path& file);
 

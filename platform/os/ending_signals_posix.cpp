@@ -6,6 +6,8 @@
 
 namespace pc::os {
 
+const char kEndingSignalsSaid[] = "SIGINT or SIGTERM";
+
 std::span<const int> EndingSignals() {
   static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
   return kSignals;

@@ -5,6 +5,8 @@
 
 namespace pc::os {
 
+const char kEndingSignalsSaid[] = "Ctrl+C or Ctrl+Break";
+
 std::span<const int> EndingSignals() {
   static constexpr int kSignals[] = {SIGINT, SIGBREAK, SIGTERM};
   return kSignals;

@@ -13,4 +13,7 @@ enum class FileKind { None, Regular, Folder, Link, Fifo, Socket, Device, Other }
 // cannot be looked at.
 FileKind KindAt(const std::filesystem::path& file);
 
+// What is never replaced by a file written whole, in the words a help text gives a user.
+extern const char kNeverReplacedSaid[];
+
 }  // namespace pc::os

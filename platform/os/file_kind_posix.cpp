@@ -4,6 +4,8 @@
 
 namespace pc::os {
 
+const char kNeverReplacedSaid[] = "a folder, device, FIFO, socket or symbolic link";
+
 FileKind KindAt(const std::filesystem::path& file) {
   struct stat info {};
   if (lstat(file.c_str(), &info) != 0) return FileKind::None;

@@ -6,6 +6,8 @@
 #include "platform/os/file_kind.h"
 
 namespace pc::os {
+
+const char kNeverReplacedSaid[] = "a folder, device, pipe, link or junction";
 namespace {
 
 // Windows names its devices (NUL, CON, COM1, in any folder) and pipes under \\.\ once a path is

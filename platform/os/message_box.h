@@ -7,9 +7,10 @@
 
 namespace pc::os {
 
-// Shows `text` under `title` (both UTF-8) until the player closes it, and gives true; false where
-// the system has no box of its own (POSIX), for the toolkit to show it.
-bool ShowSystemMessageBox(const std::string& title, const std::string& text);
+// Shows `text` under `title` (both UTF-8), as an error's or as information, until the player
+// closes it, and gives true; false where the system has no box of its own (POSIX), for the
+// toolkit to show it.
+bool ShowSystemMessageBox(const std::string& title, const std::string& text, bool error);
 
 // While one lives, a process this one forks (the toolkit's message box) ends when this one does
 // and writes nothing on standard error (Xlib's complaint about a window closed under it).

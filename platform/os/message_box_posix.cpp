@@ -29,7 +29,7 @@ void InHelper() {
 
 }  // namespace
 
-bool ShowSystemMessageBox(const std::string&, const std::string&) {
+bool ShowSystemMessageBox(const std::string&, const std::string&, bool) {
   return false;
 }
 

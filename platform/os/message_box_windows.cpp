@@ -19,8 +19,9 @@ std::wstring Wide(const std::string& utf8) {
 
 }  // namespace
 
-bool ShowSystemMessageBox(const std::string& title, const std::string& text) {
-  MessageBoxW(nullptr, Wide(text).c_str(), Wide(title).c_str(), MB_OK | MB_ICONERROR);
+bool ShowSystemMessageBox(const std::string& title, const std::string& text, bool error) {
+  MessageBoxW(nullptr, Wide(text).c_str(), Wide(title).c_str(),
+              MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
   return true;
 }
 

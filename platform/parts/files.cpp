@@ -7,6 +7,7 @@
 #include "platform/machine/costs.h"
 #include "platform/machine/machine.h"
 #include "platform/os/file_open.h"
+#include "platform/os/path_text.h"
 
 namespace pc {
 namespace {
@@ -17,9 +18,9 @@ std::filesystem::path FindIgnoringCase(const std::filesystem::path& path) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) return path;
   const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
-  const std::string wanted = path.filename().string();
+  const std::string wanted = os::TextOf(path.filename());
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    if (SameNameIgnoringCase(entry.path().filename().string(), wanted)) return entry.path();
+    if (SameNameIgnoringCase(os::TextOf(entry.path().filename()), wanted)) return entry.path();
   }
   return path;
 }

@@ -2,6 +2,9 @@
 // that a script of any length, or one that never ends, plays in little memory and starts at once.
 // A regular file is also read through once before the run, so that a bad line in it is refused
 // before anything runs; from a pipe, a bad line stops the run when it is reached.
+//
+// A script is UTF-8, as Windows' editors save it too: with a byte-order mark, which is skipped; or
+// UTF-16 with its mark (Windows PowerShell's `>` writes it), read as the same text in UTF-8.
 #pragma once
 
 #include <cstdio>
@@ -46,12 +49,30 @@ class ScriptReader {
   // The next command, or nullopt at the end or at a bad line (then `error` is set).
   std::optional<Command> Read(std::string& error);
 
+  // The text's next byte as UTF-8, or EOF (with `error` set for half a UTF-16 character at the
+  // end). The first call reads the byte-order mark, if any.
+  int NextByte(std::string& error);
+  void ReadMark();
+  // The next character of UTF-16 text put in `pending_` as UTF-8: false at the end, or with `error`
+  // set for half a character there.
+  bool DecodeUtf16(std::string& error);
+  // The next UTF-16 code unit; kNoUnit at the end, kHalfUnit for a lone byte there.
+  long NextUnit();
+  static constexpr long kNoUnit = -1, kHalfUnit = -2;
+
+  enum class Encoding { Unknown, Utf8, Utf16Le, Utf16Be };
+
   std::FILE* in_;
   bool owned_;        // closed here (never standard input)
   std::string name_;  // as messages name it
   ScriptParser parser_;
   std::string line_;
-  std::optional<Command> first_;  // read by Open, not yet taken
+  Encoding encoding_ = Encoding::Unknown;
+  std::string pending_;  // bytes to give before reading on: a mark's start that was none, or a
+                         // UTF-16 character as UTF-8
+  size_t pending_at_ = 0;
+  std::optional<long> held_unit_;  // read after a lone high surrogate, not yet decoded
+  std::optional<Command> first_;   // read by Open, not yet taken
   bool ended_ = false;
 };
 

@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/os/command_line.h"
 #include "platform/os/file_open.h"
 #include "platform/os/file_replace.h"
+#include "platform/os/path_text.h"
 #include "platform/os/temporary_name.h"
 #include "platform/os/user_folders.h"
 #include "tests/helpers/scratch_dir.h"
@@ -59,6 +62,24 @@ TEST(HostCalls, AFileWhoseNameIsBeyondAsciiIsRead) {
   EXPECT_EQ(std::fread(bytes, 1, 2, in), 2u);
   std::fclose(in);
   EXPECT_EQ(std::string(bytes), "BM");
+}
+
+// Names are carried as UTF-8 text: made into a path, a file of that name is written, and the
+// folder's listing says the same text back. An argv of a test's own is taken as it stands.
+TEST(HostCalls, NamesInAnyAlphabetGoIntoPathsAndComeBackTheSame) {
+  const auto dir = ScratchDir();
+  for (const std::string name :
+       {"\xC5\x90 k\xC3\xA9pek", "\xCE\xA9 \xCE\xB5\xCE\xB9\xCE\xBA\xCF\x8C\xCE\xBD\xCE\xB1",
+        "Zo\xC3\xAB \xF0\x9F\x8E\xAF.txt"}) {
+    EXPECT_EQ(TextOf(PathOf(name)), name);
+    std::FILE* out = OpenToWrite(dir / PathOf(name));
+    ASSERT_NE(out, nullptr) << name;
+    std::fclose(out);
+    EXPECT_EQ(TextOf(std::filesystem::directory_iterator(dir)->path().filename()), name);
+    std::filesystem::remove(dir / PathOf(name));
+  }
+  const char* const argv[] = {"pcrun", "\xC5\x90", "--dir"};
+  EXPECT_EQ(Arguments(3, argv), (std::vector<std::string>{"\xC5\x90", "--dir"}));
 }
 
 TEST(HostCalls, TheProgramAndItsFoldersAreFound) {

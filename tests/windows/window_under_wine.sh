@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # hunt.exe from the unpacked zip, in wine's window under Xvfb, as a player on Windows meets it: the
-# title, a click on NEW GAME, PrintScreen and F12 into the folder it was started from, the sound off
-# and on again (kept in the settings file under %APPDATA%), and Alt+F4, which Windows takes as the
-# close button. Then this machine's pcrun replays the F12 record, and the record's shot must be the
-# PrintScreen picture to the byte. Then a practice of one key in aim.exe, whose tally reaches its
-# standard output. Last, hunt.exe started as Explorer starts it, with no console, and a bad option:
-# the failure shows in a message box.
+# title, a click on NEW GAME, PrintScreen and F12 into the folder --out names, the sound off and on
+# again (kept in the settings file under %APPDATA%), and Alt+F4, which Windows takes as the close
+# button; its pictures from the folder --dir names, both folders named in Hungarian, Greek and a
+# letter beyond the Basic Multilingual Plane. Then this machine's pcrun replays the F12 record, and
+# so does pcrun.exe given the record alone, as Explorer gives one dropped on it: each replay's shot
+# must be the PrintScreen picture to the byte. Then a practice of one key in aim.exe, whose tally
+# reaches its standard output. Last, hunt.exe started as Explorer starts it, with no console, and a
+# bad option: the failure shows in a message box; and pcrun.exe so started, with nothing to do,
+# says in a box what it is.
 # Usage: window_under_wine.sh UNPACKED_FOLDER PCRUN OUT_DIR
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
 unpacked=$1 pcrun=$2 out=$3
+# The names of the command line and of files are UTF-8 text to wine.
+export LC_ALL=C.UTF-8
 rm -rf "$out"
 mkdir -p "$out/hunt" "$out/aim" "$out/replay"
 
 drive() {
   local program=$1 dir=$2 attempt
+  shift 2
   # Wine makes and drops windows of its own as it starts, and xdotool's search can fail on one
   # that went away meanwhile: a run whose window was not found is tried again, three times in all.
   for attempt in 1 2 3; do
@@ -28,7 +34,7 @@ drive() {
     # that takes more than the native programs' ten seconds.
     if SDL_AUDIODRIVER=dummy WINDOW_WAIT=60 timeout 180 xvfb-run -a -n $((5000 + $$ % 1000)) \
       -s '-screen 0 1600x1200x24' "$ROOT/tests/hosts/window/drive_window.sh" wine "$program" \
-      "$dir" "$dir/actions.sh" "$unpacked/$program.exe" >"$dir/driver.log" 2>&1; then
+      "$dir" "$dir/actions.sh" "$unpacked/$program.exe" "$@" >"$dir/driver.log" 2>&1; then
       break
     fi
     if [ "$attempt" = 3 ] || ! grep -q "did not appear" "$dir/driver.log"; then
@@ -65,20 +71,27 @@ ACTIONS
 # The window's settings go where Windows keeps a program's own: %APPDATA%\zuvmeko.
 settings="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/zuvmeko/settings.ini"
 rm -f "$settings"
-drive hunt "$out/hunt"
+letters=$(printf '\xC5\x90 \xCE\xA9 \xF0\x9F\x8E\xAF')
+pictures="$out/hunt/k\xC3\xA9pek $letters"
+pictures=$(printf "$pictures")
+files="$out/hunt/f\xC3\xA1jlok $letters"
+files=$(printf "$files")
+mkdir -p "$pictures" "$files"
+cp "$unpacked"/game/*.bmp "$pictures/"
+drive hunt "$out/hunt" --dir "$pictures" --out "$files"
 [ -f "$settings" ] || {
   echo "hunt.exe wrote no settings in %APPDATA%\\zuvmeko" >&2
   exit 1
 }
 for file in hunt-001.png hunt-replay-001.txt; do
-  [ -f "$out/hunt/$file" ] || {
-    echo "hunt.exe in wine wrote no $file in the folder it was started from" >&2
+  [ -f "$files/$file" ] || {
+    echo "hunt.exe in wine wrote no $file in the folder --out names" >&2
     exit 1
   }
 done
 # The record ends at F12; a close ends its replay there.
 {
-  cat "$out/hunt/hunt-replay-001.txt"
+  cat "$files/hunt-replay-001.txt"
   echo close
 } >"$out/replay/script.txt"
 (cd "$out/replay" && "$pcrun" hunt --dir "$ROOT/game" --script script.txt >stdout.txt \
@@ -87,12 +100,25 @@ done
   cat "$out/replay/stderr.txt" >&2
   exit 1
 }
-cmp "$out/hunt/hunt-001.png" "$out/replay/hunt-001.png" || {
+cmp "$files/hunt-001.png" "$out/replay/hunt-001.png" || {
   echo "hunt.exe's PrintScreen and pcrun's replay of its F12 record differ" >&2
   exit 1
 }
-echo "hunt.exe in wine: the window opened and played, its settings in %APPDATA%\\zuvmeko; its" \
-  "PrintScreen equals pcrun's replay of its F12 record"
+dropped="$out/dropped/\xC3\x9Aj mappa"
+dropped=$(printf "$dropped")
+mkdir -p "$dropped"
+cp "$files/hunt-replay-001.txt" "$dropped/"
+code=0
+(cd "$out/dropped" && wine "$unpacked/pcrun.exe" "$dropped/hunt-replay-001.txt" >stdout.txt \
+  2>stderr.txt) || code=$?
+if [ "$code" != 0 ] || ! cmp "$files/hunt-001.png" "$dropped/hunt-001.png"; then
+  echo "pcrun.exe given hunt.exe's record alone: exit code $code, and no PrintScreen beside it:" >&2
+  cat "$out/dropped/stderr.txt" >&2
+  exit 1
+fi
+echo "hunt.exe in wine: the window opened and played, its pictures and files in folders named in" \
+  "any alphabet, its settings in %APPDATA%\\zuvmeko; its PrintScreen equals pcrun's replay of its" \
+  "F12 record, and pcrun.exe's given the record alone"
 
 cat >"$out/aim/actions.sh" <<'ACTIONS'
 sleep 1
@@ -136,4 +162,27 @@ timeout 120 xvfb-run -a -n $((6000 + $$ % 1000)) -s '-screen 0 1024x768x24' \
   exit 1
 }
 echo "hunt.exe started without a console: a bad option shown in a message box"
+
+# pcrun.exe so started has a console of its own, which would close before anyone read it.
+cat >"$out/explorer/pcrun.sh" <<'STARTED'
+wine start /unix "$1" </dev/null >/dev/null 2>&1
+box=
+for attempt in 1 2 3; do
+  box=$(timeout 60 xdotool search --sync --name "^pcrun$" 2>/dev/null | head -n 1)
+  [ -n "$box" ] && break
+done
+[ -n "$box" ] || exit 90
+import -window "$box" "$2/pcrun-box.png"
+xdotool windowfocus --sync "$box" key Return
+wineserver -w
+STARTED
+wineserver -w
+timeout 120 xvfb-run -a -n $((6000 + $$ % 1000)) -s '-screen 0 1024x768x24' \
+  bash "$out/explorer/pcrun.sh" "$unpacked/pcrun.exe" "$out/explorer" >"$out/explorer/pcrun.txt" \
+  2>&1 || {
+  echo "pcrun.exe started without a console showed no message box of what it is" >&2
+  cat "$out/explorer/pcrun.txt" >&2
+  exit 1
+}
+echo "pcrun.exe started without a console: a message box says what it is"
 

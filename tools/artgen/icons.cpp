@@ -1,5 +1,6 @@
 #include "tools/artgen/icons.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -79,6 +80,30 @@ std::vector<uint8_t> AimIcon(int size) {
       screen, kAimIconSquare, [&](uint8_t c) { return pc::ToRgb8(screen.Shown(c)); }, size);
 }
 
+// pcrun's icon, a tool's beside the game's: the game's icon as a text screen shows it, in shades of
+// green on black, in a console window's grey frame with its title bar.
+std::vector<uint8_t> PcrunIcon(int size) {
+  std::vector<uint8_t> rgba = HuntIcon(size);
+  const int frame = std::max(1, size / 16), bar = std::max(2, size / 6);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * size + x) * 4];
+      const bool edge = x < frame || x >= size - frame || y < bar || y >= size - frame;
+      const int light = (p[0] * 30 + p[1] * 59 + p[2] * 11) / 100;
+      p[0] = edge ? 192 : 0;
+      p[1] = edge ? 192 : static_cast<uint8_t>(light);
+      p[2] = edge ? 192 : 0;
+    }
+  }
+  return rgba;
+}
+
+std::vector<uint8_t> ProgramIcon(std::string_view program, int size) {
+  if (program == "aim") return AimIcon(size);
+  if (program == "pcrun") return PcrunIcon(size);
+  return HuntIcon(size);
+}
+
 // An icon is made once, at build time, so it is packed as small as it goes.
 std::string EncodePng(const std::vector<uint8_t>& rgba, int size) {
   return pc::RgbaPng(size, size, rgba.data(), pc::Packing::kSmallest);
@@ -142,7 +167,7 @@ int MakeWindowsIcon(const std::filesystem::path& file, std::string_view program)
   const std::vector<int> sizes{16, 24, 32, 48, 64, 128, 256};
   std::vector<std::string> pngs;
   for (int size : sizes) {
-    pngs.push_back(EncodePng(program == "aim" ? AimIcon(size) : HuntIcon(size), size));
+    pngs.push_back(EncodePng(ProgramIcon(program, size), size));
     if (pngs.back().empty()) break;
   }
   if (pngs.back().empty() || !pc::WriteWholeFile(file, IconFile(pngs, sizes))) {
@@ -164,7 +189,7 @@ int MakeIcon(std::string_view command, std::string_view size_text,
   }
   const std::string data = command == "icon-source"
                                ? IconSource(HuntIcon(size), AimIcon(size), size)
-                               : EncodePng(program == "aim" ? AimIcon(size) : HuntIcon(size), size);
+                               : EncodePng(ProgramIcon(program, size), size);
   if (data.empty() || !pc::WriteWholeFile(file, data)) {
     std::fprintf(stderr, "artgen: cannot write %s\n", file.string().c_str());
     return 1;

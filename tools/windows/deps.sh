@@ -29,9 +29,10 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-# Older builds go: a cache holds one.
-work=$cache/windows-deps-work
-rm -rf "$cache"/windows-deps-*
+# Each version is built in a folder of its own, so that two checkouts building different ones side
+# by side leave each other alone; once it is complete, older builds go: a cache holds one.
+work=$prefix.work
+rm -rf "$work"
 mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/apt/parts" "$work/src"
 
 # The archive that gave the installed SDL2, as apt itself reports it ("500 URI SUITE/COMPONENT
@@ -55,11 +56,15 @@ apt-get "${apt_private[@]}" -qq update >&2
 (cd "$work/src" && apt-get "${apt_private[@]}" -qq source "libsdl2=$sdl_version" >&2)
 sdl_src=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'libsdl2-*' | head -n 1)
 
+# The libraries' source files are named in their messages (SDL's assertions) by their place in the
+# source, not on this machine: no program built with them holds the build machine's paths.
 build_static() {
-  local src=$1 build=$2
+  local src=$1 build=$2 map
   shift 2
+  map="-ffile-prefix-map=$src=${src##*/} -ffile-prefix-map=$build=."
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix.part" "$@" >"$build.log" 2>&1 &&
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix.part" \
+    -DCMAKE_C_FLAGS="$map" -DCMAKE_CXX_FLAGS="$map" "$@" >"$build.log" 2>&1 &&
     cmake --build "$build" -j "$jobs" >>"$build.log" 2>&1 &&
     cmake --install "$build" >>"$build.log" 2>&1 || {
     tail -n 40 "$build.log" >&2
@@ -74,4 +79,6 @@ build_static /usr/src/googletest "$work/googletest" -DBUILD_GMOCK=ON -DINSTALL_G
 touch "$prefix.part/.complete"
 mv "$prefix.part" "$prefix"
 rm -rf "$work"
+find "$cache" -mindepth 1 -maxdepth 1 -name 'windows-deps-*' ! -name "${prefix##*/}*" \
+  -exec rm -rf {} +
 echo "$prefix"

@@ -43,36 +43,42 @@ wine_env() {
   fi
 }
 
-# The cross build into build-windows/ (pcrun.exe, hunt.exe, aim.exe; the tests when asked).
+# The cross build into build-windows/ (pcrun.exe, hunt.exe, aim.exe; the tests when asked), or into
+# the folder WINDOWS_BUILD names.
 build_windows() {
   build_host_tools || return 1
-  local deps emulator
+  local deps emulator build=${WINDOWS_BUILD:-$ROOT/build-windows}
   deps=$("$ROOT/tools/windows/deps.sh" | tail -n 1) || return 1
   wine_settings
   emulator=$(IFS=';' && echo "env;${WINE_SETTINGS[*]};wine")
-  cmake -S "$ROOT" -B "$ROOT/build-windows" -DCMAKE_BUILD_TYPE=Release \
+  cmake -S "$ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/tools/windows/mingw-w64-x86_64.cmake" -DWINDOWS_DEPS="$deps" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
     -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" \
     -DHOST_ARTGEN="$ROOT/build/tools/artgen" "$@" >/dev/null || return 1
-  cmake --build "$ROOT/build-windows" -j "$(jobs)" >/dev/null
+  cmake --build "$build" -j "$(jobs)" >/dev/null
 }
 
-# zuvmeko-VERSION-windows-x86_64.zip in build-windows/ from the cross build: the three programs,
-# the game's pictures, README.txt and LICENSE.txt (the project's licence, then the linked
-# libraries'), in one folder that runs from wherever it is unpacked. Writes the zip's path.
+# zuvmeko-VERSION-windows-x86_64.zip in build-windows/ (or the folder WINDOWS_BUILD names) from
+# the cross build: the three programs, the game's pictures, README.txt and LICENSE.txt (the
+# project's licence, then the linked libraries'), in one folder that runs from wherever it is
+# unpacked. Writes the zip's path.
 make_windows_zip() {
-  local build=$ROOT/build-windows version name stage
+  local build=${WINDOWS_BUILD:-$ROOT/build-windows} version name stage
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
   name=zuvmeko-$version-windows-x86_64
   stage=$build/zip/$name
   rm -rf "$build/zip" "$build/$name.zip"
   mkdir -p "$stage/game"
   cp "$build/hunt/hunt.exe" "$build/aim/aim.exe" "$build/tools/pcrun.exe" "$stage/"
-  x86_64-w64-mingw32-strip "$stage"/*.exe
+  # strip writes its own time into a program unless told one: the last commit's.
+  local epoch
+  epoch=$(git -C "$ROOT" log -1 --format=%ct 2>/dev/null || echo 0)
+  SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip "$stage"/*.exe
   cp "$ROOT"/game/*.bmp "$stage/game/"
-  # Notepad and every Windows editor read CR LF.
-  sed 's/$/\r/' "$ROOT/dist/windows/README.txt" >"$stage/README.txt"
+  # Notepad and every Windows editor read CR LF, and a byte-order mark tells even the oldest that
+  # the text is UTF-8.
+  { printf '\xEF\xBB\xBF' && sed 's/$/\r/' "$ROOT/dist/windows/README.txt"; } >"$stage/README.txt"
   {
     cat "$ROOT/LICENSE" "$ROOT/dist/windows/LICENSE.txt"
     local package
@@ -81,11 +87,13 @@ make_windows_zip() {
       cat "/usr/share/doc/$package/copyright"
     done
   } | sed 's/$/\r/' >"$stage/LICENSE.txt"
-  # The same bytes from the same build: the files' times are the last commit's.
+  # The same bytes from the same commit: the entries in one order, their times the last commit's
+  # (in UTC, as the zip's times have no zone), their modes set here, whatever the umask.
   local stamp
-  stamp=$(git -C "$ROOT" log -1 --format=%cd --date=format:%Y%m%d%H%M.%S 2>/dev/null || true)
-  [ -n "$stamp" ] && find "$stage" -exec touch -t "$stamp" {} +
-  (cd "$build/zip" && find "$name" | LC_ALL=C sort | zip -q -9 -X "$build/$name.zip" -@) ||
+  stamp=$(TZ=UTC date -d "@$epoch" +%Y%m%d%H%M.%S)
+  chmod -R u=rwX,go=rX "$stage"
+  find "$stage" -exec env TZ=UTC touch -t "$stamp" {} +
+  (cd "$build/zip" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -9 -X "$build/$name.zip" -@) ||
     return 1
   echo "$build/$name.zip"
 }
@@ -96,8 +104,9 @@ make_windows_zip() {
 WINDOWS_NATIVE_ONLY='^(Pcrun|WindowRun|Sound)\.'
 
 # The Windows stage of ./test: the cross build with its tests, the suites under wine, pcrun.exe
-# against the native pcrun byte for byte, the zip, and hunt.exe and aim.exe from the unpacked zip
-# in wine's windows under Xvfb. Needs the native build in build/.
+# against the native pcrun byte for byte, the zip checked against a second build's, and hunt.exe,
+# aim.exe and pcrun.exe from the unpacked zip in wine's windows under Xvfb. Needs the native build
+# in build/.
 run_windows_stage() {
   local werror=$1
   wine_env || return 1
@@ -108,9 +117,16 @@ run_windows_stage() {
   echo "-- pcrun.exe under wine against pcrun"
   "$ROOT/tests/windows/compare_pcrun.sh" "$ROOT/build/tools/pcrun" \
     "$ROOT/build-windows/tools/pcrun.exe" "$ROOT/build-windows/compare" || return 1
-  echo "-- the zip, unpacked into a folder named with a blank and a letter beyond ASCII, played in wine's windows"
-  local zip unpacked="$ROOT/build-windows/unpacked for Zoë"
+  echo "-- the zip, and a second one from a build of the same commit in another folder"
+  local zip second deps unpacked="$ROOT/build-windows/Új mappa/Zoë játék"
   zip=$(make_windows_zip) || return 1
+  WINDOWS_BUILD=$ROOT/build-windows-again build_windows -DWERROR="$werror" -DWITH_TESTS=OFF \
+    -DWITH_BENCH=OFF -DWITH_WINDOW=ON || return 1
+  second=$(WINDOWS_BUILD=$ROOT/build-windows-again make_windows_zip) || return 1
+  deps=$("$ROOT/tools/windows/deps.sh" | tail -n 1) || return 1
+  "$ROOT/tests/windows/zip_checks.sh" "$zip" "$second" "$ROOT/build/tools/artgen" "$ROOT" \
+    "$deps" || return 1
+  echo "-- the zip, unpacked into a folder named as a new Windows user's would be, played in wine's windows"
   rm -rf "$unpacked"
   mkdir -p "$unpacked"
   (cd "$unpacked" && unzip -q "$zip") || return 1

@@ -13,7 +13,7 @@ std::filesystem::path GameFolder(const std::filesystem::path& executable) {
     return installed.lexically_normal();
   }
   const std::filesystem::path source = ZUVMEKO_SOURCE_GAME_DIR;
-  if (std::filesystem::is_directory(source, error)) return source;
+  if (!source.empty() && std::filesystem::is_directory(source, error)) return source;
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/os/path_text.h"
 #include "platform/os/user_folders.h"
 #include "platform/script/script.h"
 #include "platform/support/escaped_word.h"
@@ -19,9 +20,9 @@ std::string Usage(std::string_view program) {
          " in a window on the simulated PC.\n"
          "\n"
          "Options:\n"
-         "  --dir DIR        the program's current directory (default: the game's pictures)\n"
-         "  --out DIR        where screenshots and replay records go (default: the current\n"
-         "                   directory)\n"
+         "  --dir FOLDER     the program's current folder (default: the game's pictures)\n"
+         "  --out FOLDER     where screenshots and replay records go (default: the current\n"
+         "                   folder)\n"
          "  --fullscreen     start full screen\n"
          "  --scale N        the window's size: N times 640x480 (1-8)\n"
          "  --fit            scale the picture to fill the window at 4:3, sharp to the largest\n"
@@ -36,8 +37,8 @@ std::string Usage(std::string_view program) {
          "  --help           this text\n"
          "  --version        the version\n"
          "\n"
-         "Options other than --dir, --out and --clock are for this run only; the window keeps the\n"
-         "choices made with its keys, and its size, in " +
+         "Every option counts for this run only and none is kept. The window keeps the choices\n"
+         "made with its keys, and its size, in " +
          std::string(os::kSettingsFileSaid) +
          ".\n"
          "\n"
@@ -111,7 +112,7 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
       choices.pause_unfocused = true;
     } else if (name == "--dir" || name == "--out") {
       if (value->empty()) return fail("option " + name + " needs a folder");
-      (name == "--dir" ? line.options.dir : line.options.out_dir) = *value;
+      (name == "--dir" ? line.options.dir : line.options.out_dir) = os::PathOf(*value);
     } else if (name == "--scale") {
       const auto scale = WholeNumberIn(*value, 1, 8);
       if (!scale)

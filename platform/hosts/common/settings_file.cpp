@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/hosts/common/launch_options.h"
+#include "platform/os/path_text.h"
 #include "platform/os/user_folders.h"
 #include "platform/support/atomic_file.h"
 
@@ -140,7 +141,7 @@ void SettingsKeeper::Keep(const std::function<void(WindowChoices&)>& change) {
   std::string error;
   if (!WriteWholeFile(file_, text, &error)) {
     std::fprintf(stderr, "%s: the settings could not be kept in %s: %s\n", program_.c_str(),
-                 file_.string().c_str(), error.c_str());
+                 os::TextOf(file_).c_str(), error.c_str());
     writable_ = false;
   }
 }

@@ -18,7 +18,10 @@
 #include "platform/hosts/headless/own_files.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/hosts/movie/recording.h"
+#include "platform/os/command_line.h"
 #include "platform/os/ending_signals.h"
+#include "platform/os/file_kind.h"
+#include "platform/os/path_text.h"
 #include "platform/parts/clock.h"
 #include "platform/parts/files.h"
 #include "platform/parts/speaker.h"
@@ -84,9 +87,15 @@ std::string Usage(const Programs& programs) {
          "a shot on one of those files, or more than 131072 inputs at one moment, when the run\n"
          "reaches it); 125 when a file that was asked for (shot, --tones, --movie, --wav) cannot\n"
          "be written (the run ends at its first failed write), or pcrun itself fails. Each file\n"
-         "is written under a temporary name and takes its own only when whole, never over a\n"
-         "folder, device, FIFO, socket or symbolic link. SIGINT or SIGTERM removes the\n"
-         "unfinished files.\n";
+         "is written under a temporary name and takes its own only when whole, never over\n" +
+         std::string(os::kNeverReplacedSaid) + ". " + os::kEndingSignalsSaid +
+         " removes the\n"
+         "unfinished files.\n"
+         "\n"
+         "pcrun RECORD, with a replay record the window saved (F12) as its one argument, replays\n"
+         "it in the program its first line names, with the game's pictures, from the record's\n"
+         "folder: the record's screenshots are written beside it, and the program is closed\n"
+         "where the record ends, with exit code 0 (on Windows, a record dropped on pcrun.exe).\n";
 }
 
 template <typename T>
@@ -147,7 +156,7 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
       if (!v) return fail(EscapedWord(a) + " needs a value");
       if (v->empty()) return fail(a + ": an empty name");
       if (a == "--dir") {
-        options.machine.dir = *v;
+        options.machine.dir = os::PathOf(*v);
       } else if (a == "--script") {
         request.script_file = *v;
       } else if (a == "--tones") {
@@ -227,7 +236,7 @@ struct Output {
 };
 
 int CannotWrite(const std::filesystem::path& file, const std::string& why) {
-  std::cerr << "pcrun: cannot write " << EscapedWord(file.string()) << ": " << why << "\n";
+  std::cerr << "pcrun: cannot write " << EscapedWord(os::TextOf(file)) << ": " << why << "\n";
   return kOutputError;
 }
 
@@ -247,12 +256,12 @@ std::vector<OwnFile> OwnFiles(const RunRequest& request) {
     const bool standard_input = request.script_file == "-";
     files.push_back({"--script", request.script_file,
                      standard_input ? std::filesystem::path("/dev/stdin")
-                                    : std::filesystem::path(request.script_file)});
+                                    : os::PathOf(request.script_file)});
   }
   for (const auto& [option, name] :
        {std::pair{"--movie", request.movie_file}, std::pair{"--wav", request.wav_file},
         std::pair{"--tones", request.tones_file}}) {
-    if (!name.empty()) files.push_back({option, name, name});
+    if (!name.empty()) files.push_back({option, name, os::PathOf(name)});
   }
   return files;
 }
@@ -270,7 +279,7 @@ std::string OneFileTwice(const std::vector<OwnFile>& files) {
   return {};
 }
 
-int Run(const std::vector<std::string>& args, const Programs& programs) {
+int Run(const std::vector<std::string>& args, const Programs& programs, bool close_at_end) {
   std::string error;
   std::optional<RunRequest> request = ParseRunArgs(args, programs, error);
   if (!request) return UsageError(error);
@@ -297,12 +306,13 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
        {std::pair{"--movie", request->movie_file}, std::pair{"--wav", request->wav_file},
         std::pair{"--tones", request->tones_file}}) {
     if (name.empty()) continue;
-    Output& output = outputs.emplace_back(Output{option, AtomicFile::Create(name, error), {}});
-    if (!output.file) return CannotWrite(name, error);
+    const std::filesystem::path file = os::PathOf(name);
+    Output& output = outputs.emplace_back(Output{option, AtomicFile::Create(file, error), {}});
+    if (!output.file) return CannotWrite(file, error);
     const std::filesystem::path& temporary = output.file->temporary();
-    if (output.option == "--movie") output.recording = movie::OpenMovie(name, temporary, error);
+    if (output.option == "--movie") output.recording = movie::OpenMovie(file, temporary, error);
     if (output.option == "--wav") output.recording = movie::OpenWav(temporary, error);
-    if (output.option != "--tones" && !output.recording) return CannotWrite(name, error);
+    if (output.option != "--tones" && !output.recording) return CannotWrite(file, error);
   }
   std::vector<std::filesystem::path> temporaries;
   for (const Output& output : outputs) {
@@ -316,8 +326,12 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
   int64_t waits_ns = 0;  // the script's wait lines read so far
   if (script) {
     clock = script->clock();
-    next = [&script, &waits_ns] {
+    next = [&script, &waits_ns, close_at_end, closed = false]() mutable {
       std::optional<Command> command = script->Next();
+      if (!command && close_at_end && !std::exchange(closed, true)) {
+        command.emplace();
+        command->kind = Command::Kind::Close;
+      }
       if (command && command->kind == Command::Kind::Wait) {
         waits_ns += std::min(command->ns, kLongestLimitMs * 1'000'000 - waits_ns);
       }
@@ -377,8 +391,8 @@ int Run(const std::vector<std::string>& args, const Programs& programs) {
 
 }  // namespace
 
-int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int RunnerMain(int argc, const char* const* argv, const Programs& programs, bool close_at_end) {
+  const std::vector<std::string> args = os::Arguments(argc, argv);
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
       std::cout << Usage(programs);
@@ -391,7 +405,7 @@ int RunnerMain(int argc, const char* const* argv, const Programs& programs) {
   }
   // The last handler: whatever goes wrong is one line and pcrun's own failure code.
   try {
-    return Run(args, programs);
+    return Run(args, programs, close_at_end);
   } catch (const std::bad_alloc&) {
     std::cerr << "pcrun: out of memory\n";
   } catch (const std::exception& failure) {

@@ -34,6 +34,9 @@ struct RunRequest {
 std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
                                        const Programs& programs, std::string& error);
 
-int RunnerMain(int argc, const char* const* argv, const Programs& programs);
+// `close_at_end`: once the script's last line has played, the program is closed as a window's
+// close button closes it (a dropped record's replay, which ends where the record does).
+int RunnerMain(int argc, const char* const* argv, const Programs& programs,
+               bool close_at_end = false);
 
 }  // namespace pc::headless

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/machine/screen_picture.h"
+#include "platform/os/path_text.h"
 #include "platform/parts/clock.h"
 #include "platform/script/script_reader.h"
 #include "platform/support/escaped_word.h"
@@ -32,7 +33,7 @@ Session::Session(Options options, std::optional<TimeOfDay> clock, ScriptPlayer::
 }
 
 void Session::WriteShot(const Command& shot, const Machine& m) const {
-  std::filesystem::path file = shot.file;
+  std::filesystem::path file = os::PathOf(shot.file);
   if (file.is_relative()) file = options_.shot_dir / file;
   if (const std::optional<OwnFile> own = OwnFileAt(options_.own_files, file)) {
     throw ScriptError("line " + std::to_string(shot.line) + ": shot " + EscapedWord(shot.file) +

@@ -6,6 +6,7 @@
 
 #include "platform/hosts/movie/video_module.h"
 #include "platform/hosts/movie/writers.h"
+#include "platform/os/path_text.h"
 
 namespace pc::movie {
 
@@ -19,7 +20,7 @@ std::unique_ptr<Recording> OpenMovie(const std::filesystem::path& name,
     error = "movies are made by pcrun on Linux only; this one writes the sound (--wav) and shots";
     return nullptr;
   }
-  std::string ending = name.extension().string();
+  std::string ending = os::TextOf(name.extension());
   std::transform(ending.begin(), ending.end(), ending.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (ending == ".gif") {

@@ -9,7 +9,9 @@
 #include "platform/hosts/common/settings_file.h"
 #include "platform/hosts/window/start_failure.h"
 #include "platform/hosts/window/window.h"
+#include "platform/os/command_line.h"
 #include "platform/os/console.h"
+#include "platform/os/path_text.h"
 #include "platform/os/user_folders.h"
 
 namespace pc::window {
@@ -17,12 +19,12 @@ namespace pc::window {
 int LaunchInWindow(int argc, const char* const* argv, const std::string& program_name,
                    const std::function<void(Machine&)>& program) {
   os::UseStartersConsole();
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = os::Arguments(argc, argv);
   const host::CommandLine line = host::ParseCommandLine(program_name, args);
   switch (line.action) {
     case host::CommandLine::Action::Help:
     case host::CommandLine::Action::Version:
-      std::cout << line.message;
+      SayAsked(program_name, line.message);
       return 0;
     case host::CommandLine::Action::Error:
       SayStartFailure(program_name, line.message);
@@ -35,7 +37,7 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
   for (const auto& [name, folder] : {std::pair{"--dir", options.dir}, {"--out", options.out_dir}}) {
     if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
       SayStartFailure(program_name, program_name + ": option " + name + ": no folder " +
-                                        folder.string() + " (" + program_name +
+                                        os::TextOf(folder) + " (" + program_name +
                                         " --help tells the options)");
       return host::kUsageExitCode;
     }
@@ -53,8 +55,8 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
   const host::SettingsRead read =
       settings_file.empty() ? host::SettingsRead{} : host::ReadSettings(settings_file);
   if (!read.error.empty()) {
-    std::cerr << program_name << ": the settings in " << settings_file.string() << " are not used ("
-              << read.error << "); the file is left as it is\n";
+    std::cerr << program_name << ": the settings in " << os::TextOf(settings_file)
+              << " are not used (" << read.error << "); the file is left as it is\n";
   }
   const host::WindowChoices stored = read.choices.Over({});
   host::SettingsKeeper keeper(settings_file, stored, read.error.empty(), program_name);

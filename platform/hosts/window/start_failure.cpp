@@ -14,9 +14,18 @@ void SayStartFailure(const std::string& program, const std::string& line) {
   std::cerr << line << "\n";
   if (!os::StartedFromDesktop()) return;
   const std::string title = host::WindowTitle(program, {});
-  if (os::ShowSystemMessageBox(title, line)) return;
+  if (os::ShowSystemMessageBox(title, line, true)) return;
   const os::BoxHelpersEndWithProgram helpers;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+}
+
+void SayAsked(const std::string& program, const std::string& text) {
+  std::cout << text;
+  if (!os::StartedFromDesktop()) return;
+  const std::string title = host::WindowTitle(program, {});
+  if (os::ShowSystemMessageBox(title, text, false)) return;
+  const os::BoxHelpersEndWithProgram helpers;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
 
 }  // namespace pc::window

@@ -10,4 +10,7 @@ namespace pc::window {
 // `line`: one line, the program's name first.
 void SayStartFailure(const std::string& program, const std::string& line);
 
+// The help or the version, asked for from the desktop (a shortcut's options) as from a terminal.
+void SayAsked(const std::string& program, const std::string& text);
+
 }  // namespace pc::window

@@ -27,6 +27,9 @@ class SdlSession {
     const std::string app_id = "org.zuvmeko." + program;
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", app_id.c_str(), 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", app_id.c_str(), 0);
+    // On Windows, as the programs' manifest says: the window and the display's bounds in the
+    // screen's own pixels on every monitor, so that a scale is chosen on those, unstretched.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
       no_video_reason_ = std::string("SDL: ") + SDL_GetError();
       return;
@@ -87,7 +90,7 @@ void SayQuickEnd(const std::string& program, const std::string& words, bool vide
   std::cerr << words << "\n";
   if (!video || !os::StartedFromDesktop()) return;
   const std::string title = host::WindowTitle(program, {});
-  if (os::ShowSystemMessageBox(title, words)) return;
+  if (os::ShowSystemMessageBox(title, words, false)) return;
   const os::BoxHelpersEndWithProgram helpers;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), Wrapped(words, 60).c_str(),
                            nullptr);

@@ -10,6 +10,7 @@
 #include "platform/hosts/window/renderer_choice.h"
 #include "platform/hosts/window/start_failure.h"
 #include "platform/hosts/window/x11_errors.h"
+#include "platform/os/path_text.h"
 #include "platform/parts/clock.h"
 #include "platform/parts/mouse.h"
 
@@ -350,18 +351,18 @@ void WindowBackend::WriteScreenshot(const Machine& machine) {
   const Written w = window::WriteScreenshot(settings_.out_dir, settings_.program, machine);
   if (!w.error.empty()) {
     std::fprintf(stderr, "%s: the screenshot %s could not be written: %s\n",
-                 settings_.program.c_str(), w.file.string().c_str(), w.error.c_str());
+                 settings_.program.c_str(), os::TextOf(w.file).c_str(), w.error.c_str());
     Notify("the screenshot was not saved (" + w.error + ")");
     return;
   }
-  recorder_.Screenshot(machine.clock.Now(), w.file.filename().string());
+  recorder_.Screenshot(machine.clock.Now(), os::TextOf(w.file.filename()));
 }
 
 void WindowBackend::WriteReplay() {
   const Written w = window::WriteReplay(settings_.out_dir, settings_.program, recorder_);
   if (!w.error.empty()) {
     std::fprintf(stderr, "%s: the replay record %s could not be written: %s\n",
-                 settings_.program.c_str(), w.file.string().c_str(), w.error.c_str());
+                 settings_.program.c_str(), os::TextOf(w.file).c_str(), w.error.c_str());
     Notify("the replay record was not saved (" + w.error + ")");
   }
 }

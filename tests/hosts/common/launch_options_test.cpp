@@ -103,11 +103,11 @@ TEST(WindowTitle, NamesTheProgramAndTheStatesThatHoldOrANotice) {
 }
 
 // Installed, the binary finds the pictures where the host's layout puts them (<prefix>/bin/hunt:
-// <prefix>/share/zuvmeko/game); else the source tree's game/.
+// <prefix>/share/zuvmeko/game); else the source tree's game/ where the build has that fallback.
 TEST(GameFolder, InstalledBesideTheBinaryElseTheSourceTree) {
   const auto prefix = pc::testing::ScratchDir();
   std::filesystem::create_directories(prefix / "bin");
-  EXPECT_EQ(GameFolder(prefix / "bin" / "hunt"), std::filesystem::path(SOURCE_DIR "/game"));
+  EXPECT_EQ(GameFolder(prefix / "bin" / "hunt"), std::filesystem::path(SOURCE_GAME_DIR));
   const std::filesystem::path installed = pc::os::InstalledGameFolder(prefix / "bin" / "hunt");
   std::filesystem::create_directories(installed);
   EXPECT_EQ(GameFolder(prefix / "bin" / "hunt"), installed.lexically_normal());

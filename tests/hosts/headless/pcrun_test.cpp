@@ -430,6 +430,29 @@ TEST_F(PcrunTest, AnyOtherFailureIsOneLineAndCode125) {
   EXPECT_EQ(run.err, "pcrun: no \\x1B[2Jway\n");
 }
 
+// A record alone, as Explorer hands pcrun a file dropped on it, is replayed in the program its
+// first line names, from any folder, to its end: its shots beside it, exit code 0. A file that is
+// not a record is still no program.
+TEST_F(PcrunTest, ARecordAloneIsReplayedToItsEndBesideItself) {
+  const fs::path folder = dir_ / "\xC3\x9Aj mappa";
+  fs::create_directories(folder);
+  pc::testing::WriteFile(
+      folder / "aim-replay-001.txt",
+      "# replay of aim, recorded in the window; pcrun aim --script FILE plays it\n"
+      "until keywait\n"
+      "shot logo.png\n");
+  const Outcome run = Run(PCRUN, "'" + (folder / "aim-replay-001.txt").string() + "'");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(fs::is_regular_file(folder / "logo.png"));
+  Write("notes.txt", "# replay of pacman, recorded in the window\n");
+  for (const char* not_a_record : {"notes.txt", "'\xC3\x9Aj mappa'"}) {
+    const Outcome refused = Run(PCRUN, not_a_record);
+    EXPECT_EQ(refused.code, 2) << not_a_record;
+    EXPECT_TRUE(refused.err.starts_with("pcrun: unknown program")) << refused.err;
+  }
+}
+
 TEST_F(PcrunTest, HelpTellsTheUsage) {
   const Outcome help = Run(PCRUN, "--help");
   EXPECT_EQ(help.code, 0);

@@ -50,7 +50,7 @@ test('the bar shows the bytes loaded; the program starts at the click, and keys 
 // Whether the Reload button shows, and the controls left on.
 function afterFailure(page) {
   return page.evaluate(() => [document.getElementById('reload').hidden,
-    [...document.querySelectorAll('#controls button, #controls select, #keys button')]
+    [...document.querySelectorAll('#controls button, #controls select, .keys button, #menu')]
       .filter((e) => !e.disabled).map((e) => e.id)]);
 }
 

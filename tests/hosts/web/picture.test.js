@@ -49,6 +49,30 @@ function shown(page, exact) {
   }, exact);
 }
 
+test('in a maximised browser on a 1080p screen the picture is 1280x960, each screen pixel a 2x2 ' +
+     'square, with the controls beside it', async () => {
+  const page = await support.openProgram(harness.browser, harness.server, 'hunt',
+    { query: `?clock=${CLOCK}`, viewport: { width: 1919, height: 992 } });
+  await support.expectCanvas(page, TITLE, 'sharp-title');
+  await page.waitForFunction(() => document.getElementById('screen').width === 1280);
+  const sharp = await shown(page, true);
+  assert.deepStrictEqual([sharp.width, sharp.height, sharp.css, sharp.stray], [1280, 960, [1280, 960], 0]);
+  const beside = await page.evaluate(() => {
+    const screen = document.getElementById('screen').getBoundingClientRect();
+    const shown = [...document.querySelectorAll('#controls > *')].filter((e) => e.getClientRects().length);
+    return shown.length > 5 && shown.every((e) => {
+      const r = e.getBoundingClientRect();
+      return r.left >= screen.right && r.right <= window.innerWidth && r.bottom <= window.innerHeight;
+    });
+  });
+  assert.strictEqual(beside, true, 'every control beside the picture and in view');
+  // Each choice of size is another picture here: fill is smoothed over the whole height.
+  await page.selectOption('#scaling', '2');
+  await page.waitForFunction(() => document.getElementById('screen').height === 992);
+  assert.strictEqual((await shown(page, false)).stray, 0);
+  await page.close();
+});
+
 test('in a maximised window the picture fits the space at 4:3, blending only neighbouring pixels',
   async () => {
     const page = await support.openProgram(harness.browser, harness.server, 'hunt',

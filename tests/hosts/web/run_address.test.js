@@ -57,6 +57,10 @@ test('addresses of the earlier forms play their record; a damaged, oversized or 
       ['#run3=AA', damaged],
       [`${good.slice(0, 30)}!${good.slice(31)}`, damaged],
       [`#run3=${'A'.repeat(RunAddress.FRAGMENT_LIMIT)}`, /longer than a run's address may be/],
+      // The earlier forms give only what starts as a recorded run: this is a third form's address,
+      // its "3" lost, that inflates to bytes.
+      ['#run=C2NmZGRgZGZkZAAADmNgYGhoaGhgbGxoYAQAD2NkaGBsaGBsbGBsamAEAAIDAAprYGxk_M_YwgQAAgMADOP4MKGh4cOEhkYGAKyTcQ8', damaged],
+      [first('wait 1.000000\n'), damaged],
       [first('wait 1.000000\n'.repeat(400000)), /longer than a replay may be/],
       [`#${await RunAddress.fragmentOf('key #1\n'.repeat(700000))}`, /longer than a replay may be/],
       ['#run4=AAAA', /newer form than this page reads/],

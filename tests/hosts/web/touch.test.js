@@ -1,5 +1,6 @@
-// A phone (Pixel 7's screen, touch only): both programs played to their tallies by taps alone, the
-// picture as large as the view allows with every button in view, and no zoom or scroll from taps.
+// A phone (Pixel 7's screen, touch only, its view with the browser's bars): both programs played to
+// their tallies by taps alone, the picture as large as the layout allows with every key and button
+// in view, and no zoom or scroll from taps.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -11,7 +12,7 @@ const harness = support.siteAndBrowser();
 
 const CLOCK = '10:20:30.00';
 const PHONE = { deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
-const LANDSCAPE = { width: 915, height: 412 };
+const LANDSCAPE = { width: 863, height: 360 };
 const PORTRAIT = { width: 412, height: 915 };
 const MENU = support.pcrun('hunt', `clock ${CLOCK}\n` +
   [0, 1, 2, 3, 4, 5].map((i) => `until delay 500\nshot menu-${i}.png\n`).join(''));
@@ -30,40 +31,51 @@ async function phonePage(program, viewport) {
 }
 
 async function tapKey(page, name) {
-  await page.tap(`#keys button[data-key="${name}"]`);
+  await page.tap(`.keys button[data-key="${name}"]`);
   await page.waitForTimeout(120);
 }
 
-// The picture fills the area's width or height, the key row and the buttons lie below it and
-// within the view, and the page has neither scrolled nor zoomed.
+// In landscape the picture takes at least 85 % of the view's height, with the keys on both sides;
+// in portrait the view's width, with the keys under it. Every key is at least 44 px square, nothing
+// lies over the picture or out of the view, and the page has neither scrolled nor zoomed.
 async function laidOut(page) {
   const boxes = await page.evaluate(() => {
     const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+    const shown = (e) => e.getClientRects().length > 0;
     return {
       screen: box(document.getElementById('screen')),
-      area: box(document.getElementById('area')),
-      controls: [...document.querySelectorAll('#keys button, #controls > *:not([hidden])')]
-        .map(box),
+      keys: [...document.querySelectorAll('.keys button')].filter(shown).map(box),
+      controls: [...document.querySelectorAll('#menu, #controls > *')].filter(shown).map(box),
       view: [window.innerWidth, window.innerHeight, window.scrollY, window.visualViewport.scale],
     };
   });
   const [w, h, scrolled, zoom] = boxes.view;
   assert.deepStrictEqual([scrolled, zoom], [0, 1], 'no scroll or zoom');
   const [l, t, r, b] = boxes.screen;
-  const [al, at, ar, ab] = boxes.area;
-  assert.ok(Math.abs((r - l) - (ar - al)) < 1 || Math.abs((b - t) - (ab - at)) < 1,
-    `the picture ${boxes.screen} fills its area ${boxes.area}`);
-  for (const c of boxes.controls) {
-    assert.ok(c[0] >= 0 && c[2] <= w + 0.5 && c[1] >= b - 0.5 && c[3] <= h + 0.5,
-      `a control at ${c} lies below the picture and within ${w}x${h}`);
+  const landscape = w > h;
+  if (landscape) {
+    assert.ok(b - t >= 0.85 * h, `the picture ${boxes.screen} takes 85 % of the view's ${h} px`);
+  } else {
+    assert.ok(Math.abs((r - l) - w) < 1, `the picture ${boxes.screen} is as wide as the view, ${w}`);
   }
+  assert.ok(boxes.keys.length > 0, 'the keys show');
+  for (const k of boxes.keys) {
+    assert.ok(k[2] - k[0] >= 44 && k[3] - k[1] >= 44, `a key of ${k[2] - k[0]}x${k[3] - k[1]} px`);
+    assert.ok(landscape ? k[2] <= l + 0.5 || k[0] >= r - 0.5 : k[1] >= b - 0.5,
+      `a key at ${k} lies ${landscape ? 'beside' : 'under'} the picture`);
+  }
+  for (const c of [...boxes.keys, ...boxes.controls]) {
+    assert.ok(c[0] >= 0 && c[2] <= w + 0.5 && c[1] >= 0 && c[3] <= h + 0.5, `${c} lies within ${w}x${h}`);
+    assert.ok(c[2] <= l + 0.5 || c[0] >= r - 0.5 || c[3] <= t + 0.5 || c[1] >= b - 0.5,
+      `${c} lies off the picture ${boxes.screen}`);
+  }
+  return landscape;
 }
 
 test('hunt by taps alone, in landscape: a hunt, a tap and a second finger that fire, the tally and ' +
      'back to the menu; pcrun replays it to the same menu', async () => {
   const page = await phonePage('hunt', LANDSCAPE);
-  assert.strictEqual(await page.isVisible('#keys'), true, 'the key row shows on a touch screen');
-  await laidOut(page);
+    await laidOut(page);
   await support.showsOneOf(page, MENU_PICTURES, 'touch-menu', 30000);
   await support.readmePicture(page, 'page-phone.png');
   const newGame = await support.pagePoint(page, 540, 194);
@@ -86,7 +98,10 @@ test('hunt by taps alone, in landscape: a hunt, a tap and a second finger that f
   await tapKey(page, 'space');  // any key: the menu
   await page.waitForTimeout(1500);
   await laidOut(page);
+  // In landscape the controls are behind the Menu button.
+  await page.tap('#menu');
   const menu = support.readPng(await tapDownload(page, '#screenshot'));
+  await page.tap('#menu');
   const replay = fs.readFileSync(await tapDownload(page, '#save-replay'), 'utf8');
   assert.match(replay, /^buttons 1$/m);
   assert.match(replay, /^buttons 2$/m);
