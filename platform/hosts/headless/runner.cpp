@@ -254,9 +254,9 @@ std::vector<OwnFile> OwnFiles(const RunRequest& request) {
   if (!request.script_file.empty()) {
     // Standard input is compared by the file it comes from, where the system names it.
     const bool standard_input = request.script_file == "-";
-    files.push_back({"--script", request.script_file,
-                     standard_input ? std::filesystem::path("/dev/stdin")
-                                    : os::PathOf(request.script_file)});
+    files.push_back(
+        {"--script", request.script_file,
+         standard_input ? std::filesystem::path("/dev/stdin") : os::PathOf(request.script_file)});
   }
   for (const auto& [option, name] :
        {std::pair{"--movie", request.movie_file}, std::pair{"--wav", request.wav_file},
