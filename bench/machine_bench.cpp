@@ -1,9 +1,12 @@
 // How fast the headless machine runs a drawing-heavy workload: the programs' wipes, closing
 // circles, a picture painted pixel by pixel, screen clears and crosshair moves, in a row. The
-// counter is emulated milliseconds per wall millisecond; the goal is at least 1000.
+// counter is emulated milliseconds per wall millisecond; the goal is at least 1000. Beside them,
+// the pixel picture against its floor: the same picture stored by a plain loop with no machine.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "platform/graph/graph.h"
@@ -89,6 +92,50 @@ BENCHMARK_CAPTURE(BM_Machine, pixel_picture, &PixelPicture)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_Machine, crosshair_moves, &CrosshairMoves)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Machine, clears_and_thick_circles, &ClearsAndThickCircles)
     ->Unit(benchmark::kMillisecond);
+
+// The pixel picture's floor: each pixel's colour stored into a byte array by a plain scalar loop.
+// The stores are volatile only so that the compiler keeps them one a pixel, as the machine's are,
+// rather than writing many pixels with one instruction. Both loops are functions of their own, so
+// that neither's speed depends on where it lands inside the other's caller.
+[[gnu::noinline]] void FloorPicture(volatile uint8_t* pixels) {
+  for (int y = 0; y < pc::kScreenHeight; ++y) {
+    for (int x = 0; x < pc::kScreenWidth; ++x) pixels[y * pc::kScreenWidth + x] = (x ^ y) & 15;
+  }
+}
+
+[[gnu::noinline]] void PaintPixelPicture(pc::Graph& g) {
+  PixelPicture(g);
+}
+
+// The pixel picture and its floor painted in turn, and the ratio left between them: the least time
+// of each over the iterations, since another process taking the processor can only make a paint
+// longer.
+void BM_PixelPictureOverFloor(benchmark::State& state) {
+  pc::headless::NullBackend backend;
+  pc::Machine machine(pc::MachineConfig{}, backend);
+  int16_t driver = pc::Detect, mode = 0;
+  machine.graph.InitGraph(driver, mode, "");
+  std::vector<uint8_t> floor(pc::kScreenWidth * pc::kScreenHeight);
+  double picture_ns = 0, floor_ns = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    PaintPixelPicture(machine.graph);
+    benchmark::DoNotOptimize(machine.video.pixels.data());
+    const auto painted = std::chrono::steady_clock::now();
+    FloorPicture(floor.data());
+    benchmark::DoNotOptimize(floor.data());
+    const auto stored = std::chrono::steady_clock::now();
+    const double p = std::chrono::duration<double, std::nano>(painted - start).count();
+    const double f = std::chrono::duration<double, std::nano>(stored - painted).count();
+    picture_ns = picture_ns == 0 ? p : std::min(picture_ns, p);
+    floor_ns = floor_ns == 0 ? f : std::min(floor_ns, f);
+  }
+  constexpr double kPixels = double{pc::kScreenWidth} * pc::kScreenHeight;
+  state.counters["put_pixel_ns"] = picture_ns / kPixels;
+  state.counters["floor_ns"] = floor_ns / kPixels;
+  state.counters["over_floor"] = picture_ns / floor_ns;
+}
+BENCHMARK(BM_PixelPictureOverFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,9 +15,11 @@ void Canvas::Span(int64_t x1, int64_t x2, int64_t y, const Brush& brush) {
   x1 = std::max<int64_t>(x1, 0);
   x2 = std::min<int64_t>(x2, kScreenWidth - 1);
   const uint8_t row = (*brush.rows)[y & 7];
+  const auto colour = static_cast<VideoPixel>(brush.colour & 15);
+  VideoPixel* const pixels = x1 <= x2 ? Pixels() + y * kScreenWidth : nullptr;
   for (int64_t x = x1; x <= x2; ++x) {
     const bool set = (row >> (7 - (x & 7))) & 1;
-    video_.SetPixel(static_cast<int>(x), static_cast<int>(y), set ? brush.colour : 0);
+    pixels[x] = set ? colour : VideoPixel{};
   }
   spanned_ += std::max<int64_t>(0, x2 - x1 + 1);
 }

@@ -87,12 +87,11 @@ bool Arc::Contains(double degrees) const {
 
 namespace {
 
-// An outline written to video memory directly, with the counts kept here, for speed. The colour is
-// copied, and the drawing functions take and return it by value: a byte written to video memory
-// might otherwise alias them.
+// An outline written to video memory directly, with the counts kept here, for speed. The drawing
+// functions take and return it by value, so that its counts can stay in registers.
 struct Outline {
-  uint8_t* pixels;
-  uint8_t colour;
+  VideoPixel* pixels;
+  VideoPixel colour;
   int64_t reach;
   int64_t on_screen = 0, off_screen = 0;
 
@@ -114,7 +113,7 @@ struct Outline {
     }
   }
   // The pen at `at`, all of it on the screen.
-  void Put(uint8_t* at, int64_t across) {
+  void Put(VideoPixel* at, int64_t across) {
     at[0] = colour;
     if (reach != 0) {
       at[-across] = colour;
@@ -132,11 +131,11 @@ struct Outline {
 Outline FullInside(Outline out, int64_t cx, int64_t cy, int64_t rx, int64_t ry) {
   VERIFY(cx - rx - out.reach >= 0 && cx + rx + out.reach < kScreenWidth &&
          cy - ry - out.reach >= 0 && cy + ry + out.reach < kScreenHeight);
-  uint8_t* const centre = out.pixels + cy * kScreenWidth + cx;
+  VideoPixel* const centre = out.pixels + cy * kScreenWidth + cx;
   Quadrant(rx, ry, [&](int64_t x, int64_t y, bool widen_vertically) {
     const int64_t across = widen_vertically ? kScreenWidth : 1;
-    uint8_t* const above = centre - y * kScreenWidth;
-    uint8_t* const below = centre + y * kScreenWidth;
+    VideoPixel* const above = centre - y * kScreenWidth;
+    VideoPixel* const below = centre + y * kScreenWidth;
     out.Put(above + x, across);
     if (x != 0) out.Put(above - x, across);
     if (y != 0) out.Put(below + x, across);
@@ -201,7 +200,7 @@ void DrawEllipse(Canvas& canvas, int64_t cx, int64_t cy, int64_t rx, int64_t ry,
                  const Pen& pen) {
   const int64_t reach = pen.thick ? 1 : 0;
   if (OutlineUnseen(cx, cy, rx, ry, reach)) return;
-  Outline out{canvas.video().pixels.data(), pen.colour, reach};
+  Outline out{canvas.Pixels(), static_cast<VideoPixel>(pen.colour & 15), reach};
   const bool inside = cx - rx - reach >= 0 && cx + rx + reach < kScreenWidth &&
                       cy - ry - reach >= 0 && cy + ry + reach < kScreenHeight;
   if (!arc.full) {

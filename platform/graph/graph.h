@@ -43,9 +43,10 @@ class Graph {
   // ChargeCall spelled out so that the colour's store comes after the clock's: in the programs'
   // busy loops that order measured faster.
   void SetColor(uint16_t colour) {
-    clock_.Advance(cost::kCall);
+    const bool mark = clock_.AdvanceToMark(cost::kCall);
     colour_ = colour;
-    if (clock_.Now() >= tick_check_ns_) CheckTick();
+    if (mark) [[unlikely]]
+      CheckTick();
   }
   void SetBkColor(uint16_t colour);
   void SetFillStyle(uint16_t pattern, uint16_t colour);
@@ -66,18 +67,22 @@ class Graph {
   void Bar3D(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t depth, bool top);
   void FillPoly(uint16_t count, const PointType* points);
   // Here, so that a picture painted a pixel a call costs little more than the call: drawn in its
-  // own colour whatever the write mode, through the pointer to video memory kept while the mode is
-  // open (taken at the first pixel).
+  // own colour whatever the write mode, through the pointer that video memory lets it keep while
+  // the mode is open (VideoMemory::Keep). The tick is looked for after the pixel is written, since
+  // the look may yield to the host.
   void PutPixel(int16_t x, int16_t y, uint16_t colour) {
-    if (pixels_ == nullptr) [[unlikely]] {
-      PutFirstPixel(x, y, colour);
-      return;
-    }
+    const bool mark = clock_.AdvanceToMark(cost::kCall + cost::kPutPixel);
     if (static_cast<uint16_t>(x) < kScreenWidth && static_cast<uint16_t>(y) < kScreenHeight) {
-      pixels_[static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x)] = colour & 15;
-      screen_.MarkOpened();
+      VideoPixel* pixels = pixels_;
+      if (pixels == nullptr) [[unlikely]]
+        pixels = KeepPixels();
+      if (pixels != nullptr) {
+        pixels[static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x)] =
+            static_cast<VideoPixel>(colour & 15);
+      }
     }
-    ChargeCall(cost::kCall + cost::kPutPixel);
+    if (mark) [[unlikely]]
+      CheckTick();
   }
   void OutText(std::string_view cp437);
   void OutTextXY(int16_t x, int16_t y, std::string_view cp437);
@@ -116,15 +121,16 @@ class Graph {
  private:
   // The programs count their busy loops in SetColor calls (5001 a row of a wipe), so the cheapest
   // calls advance the clock here and let the machine look for its tick (Machine::Spend) only every
-  // kTickCheckNs of emulated time.
+  // kTickCheckNs of emulated time, at the clock's mark.
   static constexpr int64_t kTickCheckNs = 50'000;
   void ChargeCall(int64_t ns) {
-    clock_.Advance(ns);
-    if (clock_.Now() >= tick_check_ns_) CheckTick();
+    if (clock_.AdvanceToMark(ns)) [[unlikely]]
+      CheckTick();
   }
-  void CheckTick();
-  // PutPixel before it holds the pointer: takes it while the mode is open.
-  void PutFirstPixel(int16_t x, int16_t y, uint16_t colour);
+  [[gnu::cold]] void CheckTick();
+  // Video memory's pointer for PutPixel, kept from here on while the mode is open; null while it
+  // is closed.
+  [[gnu::cold]] VideoPixel* KeepPixels();
 
   void RestoreDefaults();
   void OpenMode();
@@ -138,8 +144,7 @@ class Graph {
   Machine& m_;
   Clock& clock_;
   VideoMemory& screen_;
-  uint8_t* pixels_ = nullptr;  // screen_'s memory, from the first PutPixel while the mode is open
-  int64_t tick_check_ns_ = 0;  // when ChargeCall next lets the machine look for its tick
+  VideoPixel* pixels_ = nullptr;  // kept by PutPixel while video memory lets it (VideoMemory::Keep)
   // The drawing colour lives here, not in state_ (state() puts it in its copy): in the
   // programs' SetColor loops a 16-bit store of it cost as much again as the whole call.
   uint32_t colour_ = State{}.colour;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/graph/graph.h"
 #include "platform/graph/raster.h"
@@ -52,13 +53,13 @@ uint64_t Colours(const uint8_t* planes, int64_t stride) {
 // colours and the screen's, eight pixels at a time. Whole groups of eight go at once, a row's
 // last group of fewer pixels alone.
 template <typename Combine>
-void PutRows(std::span<const uint8_t> block, uint8_t* pixels, int64_t x, int64_t y, int64_t width,
-             int64_t rows, Combine combine) {
+void PutRows(std::span<const uint8_t> block, VideoPixel* pixels, int64_t x, int64_t y,
+             int64_t width, int64_t rows, Combine combine) {
   const int64_t row_bytes = (width + 7) / 8, whole = width / 8;
   const auto rest = static_cast<size_t>(width % 8);
   for (int64_t r = 0; r < rows; ++r) {
     const uint8_t* const planes = block.data() + kHeaderBytes + r * 4 * row_bytes;
-    uint8_t* const row = pixels + (y + r) * kScreenWidth + x;
+    VideoPixel* const row = pixels + (y + r) * kScreenWidth + x;
     for (int64_t byte = 0; byte < whole; ++byte) {
       uint64_t old;
       std::memcpy(&old, row + byte * 8, 8);
@@ -108,7 +109,7 @@ void Graph::GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2, std::span<u
   VERIFY(bytes <= static_cast<int64_t>(block.size()));
   put_word(0, width - 1);
   put_word(2, height - 1);
-  const uint8_t* const pixels = m_.video.pixels.data();
+  const uint8_t* const pixels = std::as_const(m_.video.pixels).data();
   for (int64_t r = 0; r < height; ++r) {
     const int64_t y = top + r;
     if (y < 0 || y >= kScreenHeight) continue;
@@ -151,7 +152,7 @@ void Graph::PutImage(int16_t x, int16_t y, std::span<const uint8_t> block, int16
   const int64_t rows = std::min(height, max_y - y + 1);
   VERIFY(x >= 0 && x + width <= kScreenWidth && y >= 0 && y + rows <= kScreenHeight);
   VERIFY(BlockBytes(width, rows) <= static_cast<int64_t>(block.size()));
-  uint8_t* const pixels = m_.video.pixels.data();
+  VideoPixel* const pixels = m_.video.pixels.Pixels();
   switch (mode) {
     case XORPut:
       PutRows(block, pixels, x, y, width, rows, [](uint64_t c, uint64_t old) { return c ^ old; });

@@ -3,6 +3,7 @@
 // pixels the whole line would.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/graph/graph.h"
 #include "platform/graph/raster.h"
@@ -66,8 +67,7 @@ void DrawLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2, co
   }
 
   // Stepped through video memory directly: `at` is the pixel of the step's centre.
-  // Pen fields are copied: a byte written to video memory could otherwise alias them.
-  uint8_t* const pixels = canvas.video().pixels.data();
+  VideoPixel* const pixels = canvas.Pixels();
   const uint8_t colour = pen.colour;
   const uint16_t pattern = pen.pattern;
   const bool xor_mode = pen.xor_mode;
@@ -82,14 +82,14 @@ void DrawLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2, co
   if (x_major && db == 0 && reach == 0 && pattern == 0xFFFF && !xor_mode) {
     // A plain horizontal line: one run of video memory.
     const int64_t left = sa > 0 ? at : at - (end_lo - 1 - first);
-    std::fill(pixels + left, pixels + left + (end_lo - first), colour);
+    std::memset(pixels + left, colour, static_cast<size_t>(end_lo - first));
     canvas.Count(end_lo - first, 0);
     return;
   }
   int64_t on_screen = 0;
   const auto put = [&](int64_t offset) {
-    uint8_t& pixel = pixels[offset];
-    pixel = xor_mode ? pixel ^ colour : colour;
+    VideoPixel& pixel = pixels[offset];
+    pixel = static_cast<VideoPixel>(xor_mode ? static_cast<uint8_t>(pixel) ^ colour : colour);
   };
   for (int64_t i = first; i < end_lo; ++i) {
     const bool on = (pattern >> (15 - (i & 15))) & 1;

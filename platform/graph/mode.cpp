@@ -18,7 +18,7 @@ Graph::Graph(Machine& m, Clock& clock, VideoMemory& screen)
     : m_(m), clock_(clock), screen_(screen) {}
 
 void Graph::CheckTick() {
-  tick_check_ns_ = clock_.Now() + kTickCheckNs;
+  clock_.SetMark(clock_.Now() + kTickCheckNs);
   m_.Spend(0);
 }
 
@@ -91,7 +91,7 @@ void Graph::CloseGraph() {
   m_.Spend(cost::kModeSet);
   if (!open_) return;
   open_ = false;
-  pixels_ = nullptr;
+  screen_.LetGo();
   m_.console.GraphicsModeClosed();
 }
 

@@ -16,13 +16,8 @@ void Graph::ClearDevice() {
   m_.Spend(ns);
 }
 
-void Graph::PutFirstPixel(int16_t x, int16_t y, uint16_t colour) {
-  if (open_) {
-    pixels_ = screen_.data();
-    PutPixel(x, y, colour);
-    return;
-  }
-  ChargeCall(cost::kCall + cost::kPutPixel);
+VideoPixel* Graph::KeepPixels() {
+  return open_ ? screen_.Keep(pixels_) : nullptr;
 }
 
 }  // namespace pc

@@ -62,7 +62,7 @@ class Canvas {
       return;
     }
     ++plotted_;
-    video_.SetPixel(static_cast<int>(x), static_cast<int>(y), colour);
+    Pixels()[y * kScreenWidth + x] = static_cast<VideoPixel>(colour & 15);
   }
   void PlotXor(int64_t x, int64_t y, uint8_t colour) {
     if (!OnScreen(x, y)) {
@@ -70,8 +70,8 @@ class Canvas {
       return;
     }
     ++plotted_;
-    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-    video_.SetPixel(ix, iy, video_.Pixel(ix, iy) ^ colour);
+    VideoPixel& pixel = Pixels()[y * kScreenWidth + x];
+    pixel = static_cast<VideoPixel>((static_cast<uint8_t>(pixel) ^ colour) & 15);
   }
   // Pixels a drawing loop that writes video memory itself touched on and off the screen.
   void Count(int64_t plotted, int64_t dropped) {
@@ -88,9 +88,16 @@ class Canvas {
   }
 
   Video& video() { return video_; }
+  // Video memory opened for writing, at the first pixel drawn.
+  VideoPixel* Pixels() {
+    if (pixels_ == nullptr) [[unlikely]]
+      pixels_ = video_.pixels.Pixels();
+    return pixels_;
+  }
 
  private:
   Video& video_;
+  VideoPixel* pixels_ = nullptr;
   int64_t plotted_ = 0, dropped_ = 0, spanned_ = 0;
 };
 

@@ -33,7 +33,7 @@ void Clock::GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t
 TimeOfDay Clock::TimeOfDayNow() const {
   const int64_t start =
       ((start_.hour * 60LL + start_.minute) * 60 + start_.second) * 100 + start_.hundredths;
-  int64_t t = (start + now_ns_ / kNsPerHundredth) % kHundredthsPerDay;
+  int64_t t = (start + Now() / kNsPerHundredth) % kHundredthsPerDay;
   TimeOfDay now;
   now.hundredths = static_cast<uint16_t>(t % 100);
   t /= 100;

@@ -22,9 +22,21 @@ class Clock {
   void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths);
 
   // Nanoseconds of emulated time since the machine was made.
-  int64_t Now() const { return now_ns_; }
-  double NowMs() const { return static_cast<double>(now_ns_) / 1e6; }
-  void Advance(int64_t ns) { now_ns_ += ns; }
+  int64_t Now() const { return mark_ns_ - to_mark_ns_; }
+  double NowMs() const { return static_cast<double>(Now()) / 1e6; }
+  void Advance(int64_t ns) { to_mark_ns_ -= ns; }
+
+  // A mark on the time line, which the cheapest calls look for as they advance the clock: the
+  // clock keeps the time left to it, so that such a call's charge and test are one subtraction.
+  // True when the mark is reached.
+  bool AdvanceToMark(int64_t ns) {
+    to_mark_ns_ -= ns;
+    return to_mark_ns_ <= 0;
+  }
+  void SetMark(int64_t at_ns) {
+    to_mark_ns_ += at_ns - mark_ns_;
+    mark_ns_ = at_ns;
+  }
 
   // The time of day: the start time plus the emulated time, wrapping at midnight.
   TimeOfDay TimeOfDayNow() const;
@@ -32,7 +44,8 @@ class Clock {
  private:
   Machine& m_;
   TimeOfDay start_;
-  int64_t now_ns_ = 0;
+  int64_t to_mark_ns_ = 0;  // the time is mark_ns_ less this
+  int64_t mark_ns_ = 0;
 };
 
 }  // namespace pc

@@ -1,5 +1,7 @@
 #include "platform/parts/video.h"
 
+#include <cstring>
+
 namespace pc {
 
 Rgb6 EgaColour(uint8_t value) {
@@ -9,9 +11,19 @@ Rgb6 EgaColour(uint8_t value) {
   return Rgb6{level(2, 5), level(1, 4), level(0, 3)};
 }
 
-const VideoMemory::Array& VideoMemory::Read() const {
-  static const Array kBlank{};
+const VideoMemory::Memory& VideoMemory::Read() const {
+  static const Memory kBlank{};
   return memory_ ? *memory_ : kBlank;
+}
+
+VideoMemory::operator Array() const {
+  Array copy;
+  std::memcpy(copy.data(), data(), size());
+  return copy;
+}
+
+bool VideoMemory::operator==(const Array& other) const {
+  return std::memcmp(data(), other.data(), size()) == 0;
 }
 
 void Video::ResetPalette() {

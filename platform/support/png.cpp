@@ -20,21 +20,22 @@ void PutChunk(std::string& out, std::string_view type, std::string_view data) {
   PutBig32(out, Crc32(std::string_view(out).substr(body)));
 }
 
-// The rows of `bytes_per_pixel` bytes a pixel, each after its filter type, None.
-std::string UnfilteredRows(int width, int height, const uint8_t* pixels, int bytes_per_pixel) {
-  const size_t row = static_cast<size_t>(width) * bytes_per_pixel;
+// A colour type's bytes a pixel, at 8 bits a sample.
+size_t BytesPerPixel(uint8_t colour_type) {
+  return colour_type == kRgba ? 4 : 1;
+}
+
+std::string Png(int width, int height, uint8_t colour_type, std::span<const Rgb8> palette,
+                const uint8_t* pixels, Packing packing) {
+  // Each row after its filter type, None.
+  const size_t row = static_cast<size_t>(width) * BytesPerPixel(colour_type);
   std::string raw;
   raw.reserve((row + 1) * height);
   for (int y = 0; y < height; ++y) {
     raw.push_back(0);
     raw.append(reinterpret_cast<const char*>(pixels) + y * row, row);
   }
-  return raw;
-}
-
-std::string Png(int width, int height, uint8_t colour_type, std::span<const Rgb8> palette,
-                const std::string& raw, Packing packing) {
-  const std::string image = ZlibStream(raw, packing);
+  const std::string image = ZlibStream(raw, row + 1, packing);
   if (image.empty()) return {};
   std::string png = "\x89PNG\r\n\x1a\n";
   std::string header;
@@ -58,12 +59,11 @@ std::string Png(int width, int height, uint8_t colour_type, std::span<const Rgb8
 }  // namespace
 
 std::string IndexedPng(int width, int height, const uint8_t* index, std::span<const Rgb8> palette) {
-  return Png(width, height, kIndexed, palette, UnfilteredRows(width, height, index, 1),
-             Packing::kFast);
+  return Png(width, height, kIndexed, palette, index, Packing::kFast);
 }
 
 std::string RgbaPng(int width, int height, const uint8_t* rgba, Packing packing) {
-  return Png(width, height, kRgba, {}, UnfilteredRows(width, height, rgba, 4), packing);
+  return Png(width, height, kRgba, {}, rgba, packing);
 }
 
 }  // namespace pc

@@ -3,6 +3,7 @@
 // stored blocks (zlib_stream_stored.cpp). Either decodes to the same picture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,12 +11,12 @@
 namespace pc {
 
 enum class Packing {
-  kFast,      // for what is written while a program runs (screenshots)
-  kSmallest,  // for files made once at build time (icons)
+  kFast,      // for what is written while a program runs (screenshots): run_deflate.h
+  kSmallest,  // for files made once at build time (icons): zlib's best
 };
 
-// Empty when the data cannot be compressed.
-std::string ZlibStream(std::string_view raw, Packing packing);
+// `raw` is a picture's rows, each `row_stride` bytes. Empty when the data cannot be compressed.
+std::string ZlibStream(std::string_view raw, size_t row_stride, Packing packing);
 uint32_t Crc32(std::string_view bytes);
 
 }  // namespace pc

@@ -31,7 +31,7 @@ constexpr std::array<uint32_t, 256> CrcTable() {
 
 }  // namespace
 
-std::string ZlibStream(std::string_view raw, Packing) {
+std::string ZlibStream(std::string_view raw, size_t, Packing) {
   std::string out = "\x78\x01";  // deflate, 32 KB window, no dictionary, fastest
   size_t at = 0;
   do {

@@ -55,7 +55,7 @@ class TestMachine {
   }
 
   pc::Machine& machine() { return machine_; }
-  const Screen& screen() const { return machine_.video.pixels; }
+  Screen screen() const { return machine_.video.pixels; }
   // The screen at the start of every Delay.
   const std::vector<Screen>& screens_at_delay() const { return screens_at_delay_; }
 

@@ -43,6 +43,16 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const std::string& program,
     *error = SDL_GetError();
     return nullptr;
   }
+  // SDL's software renderer would stretch the whole picture into the window's surface each frame:
+  // the presenter draws only the rows that changed into that surface itself.
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+                             (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    renderer.reset();
+    if (SDL_GetWindowSurface(window.get()) == nullptr) {
+      *error = SDL_GetError();
+      return nullptr;
+    }
+  }
   const Icon icon = IconOf(program);
   if (SurfaceHandle surface(
           SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba), icon.size, icon.size,

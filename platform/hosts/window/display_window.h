@@ -1,7 +1,7 @@
-// The window on the desktop and its renderer: made when the program opens its display, with the
-// program's title, icon and window class; its size, full screen, and where the picture stands in
-// it. Full screen is the window manager's to give; without one (a bare X server) the window is
-// made borderless and laid over the whole display by hand.
+// The window on the desktop and its renderer (or, drawn by the CPU, its surface): made when the
+// program opens its display, with the program's title, icon and window class; its size, full
+// screen, and where the picture stands in it. Full screen is the window manager's to give; without
+// one (a bare X server) the window is made borderless and laid over the whole display by hand.
 #pragma once
 
 #include <SDL.h>
@@ -24,6 +24,7 @@ class DisplayWindow {
                                              int scale, std::string* error);
 
   SDL_Window* sdl() const { return window_.get(); }
+  // The GPU's renderer; null where the CPU draws, into the window's surface.
   SDL_Renderer* renderer() const { return renderer_.get(); }
 
   void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }

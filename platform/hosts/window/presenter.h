@@ -1,8 +1,12 @@
 // Presents the machine's screen in the window: the rows the screen watch took since the last
-// frame are converted and uploaded alone, the driver's arrow is drawn over them, and the picture
-// is drawn scaled into its place: by whole multiples pixel for pixel, or to fit, first pixel for
-// pixel to the largest whole multiple under its size and then smoothed to the rest, so that the
-// picture stays sharp with no uneven rows.
+// frame are converted alone, the driver's arrow is drawn over them, and the picture is drawn scaled
+// into its place: by whole multiples pixel for pixel, or to fit, first pixel for pixel to the
+// largest whole multiple under its size and then smoothed to the rest, so that the picture stays
+// sharp with no uneven rows.
+// With a GPU renderer the changed rows are uploaded to a texture and the GPU draws the whole window
+// each frame (its back buffer holds nothing from the frame before). Without one the CPU draws into
+// the window's own surface (picture_scaler.h), and only the window rows that show the changed rows
+// are drawn and shown.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +16,8 @@
 
 #include "platform/hosts/common/picture_layout.h"
 #include "platform/hosts/common/screen_watch.h"
+#include "platform/hosts/window/display_window.h"
+#include "platform/hosts/window/picture_scaler.h"
 #include "platform/hosts/window/sdl_handles.h"
 #include "platform/machine/machine.h"
 
@@ -19,19 +25,32 @@ namespace pc::window {
 
 class Presenter {
  public:
-  void Present(SDL_Renderer* renderer, const Machine& machine, host::ScreenWatch& watch,
-               host::Scaling scaling);
+  // `whole`: draw the whole window, not only what changed (it was uncovered, resized, retitled).
+  void Present(DisplayWindow& display, const Machine& machine, host::ScreenWatch& watch,
+               host::Scaling scaling, bool whole);
 
  private:
-  bool Upload(SDL_Renderer* renderer, const Machine& machine, host::ScreenWatch& watch);
+  // The picture's rows that changed, converted into argb_, as the first and last.
+  RowSpan Convert(const Machine& machine, host::ScreenWatch& watch);
+  bool Upload(SDL_Renderer* renderer, RowSpan rows);
   void Draw(SDL_Renderer* renderer, host::Scaling scaling);
+  void DrawOnSurface(SDL_Window* window, RowSpan rows, host::Scaling scaling, bool whole);
 
-  TextureHandle screen_;  // the screen's own size, 640x480 or the text screen's 640x400
-  int width_ = 0, height_ = 0;
+  int width_ = 0, height_ = 0;  // the screen's own size, 640x480 or the text screen's 640x400
+  std::vector<uint32_t> argb_;  // the picture as last presented, the arrow drawn in
+  bool resized_ = true;         // the picture's size changed since it was last drawn
+  // With a renderer:
+  TextureHandle screen_;  // the picture at its own size
+  int texture_w_ = 0, texture_h_ = 0;
   SDL_ScaleMode screen_mode_ = SDL_ScaleModeNearest;
   TextureHandle sharp_;  // the screen at the sharp step's size, for the smoothed remainder
   int sharp_scale_ = 0;
-  std::vector<uint32_t> argb_;  // the picture as last presented, the arrow drawn in
+  // On the window's surface:
+  PictureScaler scaler_;
+  SDL_Surface* surface_ = nullptr;  // the window's, as last drawn on
+  host::Rect picture_;              // where the picture stood on it
+  SurfaceHandle canvas_;            // ARGB pixels of the surface's size, for a surface of another
+                                    // layout
 };
 
 }  // namespace pc::window

@@ -300,8 +300,8 @@ bool WindowBackend::PresentIfDue(Machine& machine, int64_t now) {
   const bool present = Unshown(machine) || redraw_;
   if (present) {
     const int64_t start = host::HostNow();
+    presenter_.Present(*display_, machine, watch_, Scaling(), redraw_);
     redraw_ = false;
-    presenter_.Present(display_->renderer(), machine, watch_, Scaling());
     drawn_since_sleep_ = true;
     latency_.frames++;
     latency_.present_total_ns += host::HostNow() - start;
