@@ -16,7 +16,9 @@ std::string RecordedProgram(const std::filesystem::path& file) {
   char start[64] = {};
   const size_t length = std::fread(start, 1, sizeof start - 1, in);
   std::fclose(in);
-  const std::string line(start, length);
+  std::string line(start, length);
+  // As an editor on Windows may have saved it again.
+  if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
   const std::string kBegins = "# replay of ";
   const size_t end = line.find(',');
   if (!line.starts_with(kBegins) || end == std::string::npos) return {};

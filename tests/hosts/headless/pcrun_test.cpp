@@ -431,14 +431,14 @@ TEST_F(PcrunTest, AnyOtherFailureIsOneLineAndCode125) {
 }
 
 // A record alone, as Explorer hands pcrun a file dropped on it, is replayed in the program its
-// first line names, from any folder, to its end: its shots beside it, exit code 0. A file that is
-// not a record is still no program.
+// first line names (after the mark an editor may have saved it with), from any folder, to its end:
+// its shots beside it, exit code 0. A file that is not a record is still no program.
 TEST_F(PcrunTest, ARecordAloneIsReplayedToItsEndBesideItself) {
   const fs::path folder = dir_ / "\xC3\x9Aj mappa";
   fs::create_directories(folder);
   pc::testing::WriteFile(
       folder / "aim-replay-001.txt",
-      "# replay of aim, recorded in the window; pcrun aim --script FILE plays it\n"
+      "\xEF\xBB\xBF# replay of aim, recorded in the window; pcrun aim --script FILE plays it\n"
       "until keywait\n"
       "shot logo.png\n");
   const Outcome run = Run(PCRUN, "'" + (folder / "aim-replay-001.txt").string() + "'");
