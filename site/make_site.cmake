@@ -33,6 +33,13 @@ hashed_copy(${SOURCE_DIR}/png_deflate.js PNG_DEFLATE_JS)
 hashed_copy(${SOURCE_DIR}/run_address.js RUN_ADDRESS_JS)
 hashed_copy(${SOURCE_DIR}/page.css PAGE_CSS)
 hashed_copy(${SOURCE_DIR}/offline.js OFFLINE_JS)
+hashed_copy(${SOURCE_DIR}/video.js VIDEO_JS)
+
+# The pages' videos: the worker names the muxer's module (copied beside the programs) by its hashed
+# name.
+hashed_copy(${PROGRAM_DIR}/mediabunny.js MEDIABUNNY_JS)
+configure_file(${SOURCE_DIR}/video_worker.js ${PROGRAM_DIR}/video_worker.js @ONLY)
+hashed_copy(${PROGRAM_DIR}/video_worker.js VIDEO_WORKER)
 
 foreach(program hunt aim)
   set(FILES)
@@ -43,6 +50,18 @@ foreach(program hunt aim)
     endif()
   endforeach()
   string(STRIP "${FILES}" FILES)
+  # The video run reads the page's own copy of the program's files, so its packaged files must be
+  # the same.
+  if(EXISTS ${PROGRAM_DIR}/${program}_video.data)
+    file(SHA256 ${PROGRAM_DIR}/${program}.data page_data)
+    file(SHA256 ${PROGRAM_DIR}/${program}_video.data video_data)
+    if(NOT page_data STREQUAL video_data)
+      message(FATAL_ERROR "${program}_video.data differs from ${program}.data")
+    endif()
+  endif()
+  hashed_copy(${PROGRAM_DIR}/${program}_video.js video_js)
+  hashed_copy(${PROGRAM_DIR}/${program}_video.wasm video_wasm)
+  set(VIDEO "${VIDEO_WORKER} ${video_js} ${video_wasm}")
   configure_file(${SOURCE_DIR}/${program}.html ${SITE_DIR}/${program}.html @ONLY)
 endforeach()
 configure_file(${SOURCE_DIR}/index.html ${SITE_DIR}/index.html @ONLY)

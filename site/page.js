@@ -51,6 +51,11 @@
     }
   }
 
+  // Whether a replay is being played, for the page's other scripts (Save video takes it whole).
+  function replayPlaying(text) {
+    window.dispatchEvent(new CustomEvent('zuvmeko-replay', { detail: text }));
+  }
+
   // The keyboard goes back to the screen after anything the page does.
   function backToScreen() {
     if (started && !failed) canvas.focus({ preventScroll: true });
@@ -249,7 +254,10 @@
       }
       watching(false);
       say(text || body.dataset.ended,
-        [{ id: 'again', label: 'Play again', action: () => post(EVENT.restart) }]);
+        [{ id: 'again', label: 'Play again', action: () => {
+          replayPlaying(null);
+          post(EVENT.restart);
+        } }]);
     },
     // Downloads leave in the order they were asked for; a screenshot is deflated first.
     onDownload: function (bytes, name, type) {
@@ -264,6 +272,7 @@
     },
     onReplayEnded: function () {
       watching(false);
+      replayPlaying(null);
     },
   };
   window.addEventListener('error', (e) => {
@@ -379,6 +388,7 @@
   // Replays: another program's is refused, a big one refused unread; one that saves screenshots
   // asks first whether to download them.
   function startReplay(text, shots) {
+    replayPlaying(text);
     say('');
     if (!started) start();
     post(EVENT.openReplay, [shots ? 1 : 0], text);
@@ -516,6 +526,7 @@
   byId('play-yourself').addEventListener('click', () => {
     watching(false);
     history.replaceState(null, '', location.pathname + location.search);
+    replayPlaying(null);
     post(EVENT.restart);
     backToScreen();
   });

@@ -36,9 +36,9 @@ missing_packages() {
   wanted=$(door_packages "$1") || return 2
   # shellcheck disable=SC2086
   uninstalled $wanted
-  # The page tests' playwright-core comes from the npm registry; a Node.js of another origin may
-  # bring its own npm, which Debian's package would conflict with.
-  if [ "$1" = test ]; then command -v npm >/dev/null || echo npm; fi
+  # The site's muxer and the page tests' playwright-core come from the npm registry; a Node.js of
+  # another origin may bring its own npm, which Debian's package would conflict with.
+  if [ "$1" != play ]; then command -v npm >/dev/null || echo npm; fi
 }
 
 # apt-get as root, quiet, waiting while another package manager holds the package lock (said
@@ -128,8 +128,22 @@ configure_and_build() {
     cmake --build "$ROOT/$dir" -j "$(jobs)"
 }
 
+# What the site itself takes from the npm registry (site/package.json: the muxer of the pages'
+# videos), into build-web/site-npm/ when its lock changes. Gives the folder of its node_modules.
+site_npm() {
+  local npm_dir=$ROOT/build-web/site-npm
+  mkdir -p "$npm_dir"
+  if ! cmp -s "$ROOT/site/package-lock.json" "$npm_dir/package-lock.json" ||
+    [ ! -d "$npm_dir/node_modules/mediabunny" ]; then
+    cp "$ROOT/site/package.json" "$ROOT/site/package-lock.json" "$npm_dir/"
+    (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error >&2) || return 1
+  fi
+  echo "$npm_dir/node_modules"
+}
+
 # The browser build into build-web/ (the site in build-web/site/): Debian's emscripten, with the
-# font converter and the picture generator (the site's icons) of the native build in build/.
+# font converter and the picture generator (the site's icons) of the native build in build/, and
+# the site's npm modules.
 # Debian's emscripten finds its acorn in Debian's nodejs module folder.
 build_web() { logged_build build-web web_build_steps "$@"; }
 web_build_steps() {
@@ -142,11 +156,13 @@ web_build_steps() {
       -DWITH_BENCH=OFF || return 1
   fi
   cmake --build "$ROOT/build" --target fontgen artgen -j "$j" || return 1
+  local modules
   toolchain=$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake || return 1
+  modules=$(site_npm) || return 1
   cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DWITH_WINDOW=OFF -DWITH_TESTS=OFF -DWITH_BENCH=OFF \
     -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" -DHOST_ARTGEN="$ROOT/build/tools/artgen" \
-    "$@" || return 1
+    -DMEDIABUNNY="$modules/mediabunny/dist/bundles/mediabunny.min.mjs" "$@" || return 1
   cmake --build "$ROOT/build-web" -j "$j"
 }
 
@@ -162,12 +178,26 @@ run_page_tests() {
     cp "$ROOT/tests/hosts/web/package.json" "$ROOT/tests/hosts/web/package-lock.json" "$npm_dir/"
     (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error) || return 1
   fi
-  # Each file runs in its own node, $(jobs) at a time. The pages play in real browsers in real
-  # time and can lose a race with a loaded machine, as the window tests can: a file that fails is
-  # run again, up to three times in all, and each failed try is shown.
-  local logs file failed=0
-  logs=$(mktemp -d)
+  # The videos' tests keep the browser's encoders busy on every core: they run after the others,
+  # whose timings are then their own.
+  local tests=() videos=() file
   for file in "$ROOT"/tests/hosts/web/*.test.js; do
+    case "$(basename "$file")" in
+      video*) videos+=("$file") ;;
+      *) tests+=("$file") ;;
+    esac
+  done
+  page_test_files "$npm_dir" "${tests[@]}" && page_test_files "$npm_dir" "${videos[@]}"
+}
+
+# Page-test files, each in its own node, $(jobs) at a time. The pages play in real browsers in
+# real time and can lose a race with a loaded machine, as the window tests can: a file that fails
+# is run again, up to three times in all, and each failed try is shown.
+page_test_files() {
+  local npm_dir=$1 logs file failed=0
+  shift
+  logs=$(mktemp -d)
+  for file in "$@"; do
     while [ "$(builtin jobs -rp | wc -l)" -ge "$(jobs)" ]; do wait -n || true; done
     page_test_file "$file" "$logs/$(basename "$file")" "$npm_dir" &
   done

@@ -17,7 +17,7 @@ void ReplayRecorder::Screenshot(int64_t at_ns, const std::string& file) {
   entries_.push_back({at_ns, {}, file});
 }
 
-std::string ReplayRecorder::Script() const {
+std::string ReplayRecorder::Script(std::optional<int64_t> end_ns) const {
   using Kind = headless::Command::Kind;
   const auto row = [](std::string_view verb, const std::string& arguments) {
     return std::string(verb) + " " + arguments + "\n";
@@ -29,14 +29,16 @@ std::string ReplayRecorder::Script() const {
                        program_ + " --script FILE plays it\n";
   script += row(headless::kClockVerb, field);
   int64_t last_ns = origin_ns_;
+  const auto wait_until = [&](int64_t at_ns) {
+    if (at_ns <= last_ns) return;
+    const int64_t gap = at_ns - last_ns;
+    std::snprintf(field, sizeof field, "%lld.%06lld", static_cast<long long>(gap / 1'000'000),
+                  static_cast<long long>(gap % 1'000'000));
+    script += row(headless::VerbOf(Kind::Wait), field);
+    last_ns = at_ns;
+  };
   for (const Entry& e : entries_) {
-    if (e.at_ns > last_ns) {
-      const int64_t gap = e.at_ns - last_ns;
-      std::snprintf(field, sizeof field, "%lld.%06lld", static_cast<long long>(gap / 1'000'000),
-                    static_cast<long long>(gap % 1'000'000));
-      script += row(headless::VerbOf(Kind::Wait), field);
-      last_ns = e.at_ns;
-    }
+    wait_until(e.at_ns);
     if (!e.shot.empty()) {
       script += row(headless::VerbOf(Kind::Shot), headless::ScriptFileWord(e.shot));
       continue;
@@ -54,6 +56,7 @@ std::string ReplayRecorder::Script() const {
         break;
     }
   }
+  if (end_ns) wait_until(*end_ns);
   return script;
 }
 

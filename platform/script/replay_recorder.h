@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +27,9 @@ class ReplayRecorder {
   void Screenshot(int64_t at_ns, const std::string& file);
 
   // The script: its first line "# replay of PROGRAM, recorded in the HOST; ...", a clock line, then
-  // wait lines for the time between entries and one line each.
-  std::string Script() const;
+  // wait lines for the time between entries and one line each; with `end_ns`, a last wait up to
+  // it, so that the script lasts as long as the run has so far.
+  std::string Script(std::optional<int64_t> end_ns = std::nullopt) const;
 
  private:
   struct Entry {

@@ -52,6 +52,9 @@ TEST(ReplayRecorder, WritesAPcrunScriptWithExactWaitsFromTheFirstYield) {
             "shot hunt-001.png\n"
             "wait 1000.000001\n"
             "buttons 3\n");
+  // Up to a moment: the run so far, which a video is made of, lasts until then.
+  EXPECT_TRUE(r.Script(2'300'000'001).ends_with("buttons 3\n"));
+  EXPECT_TRUE(r.Script(2'400'000'001).ends_with("buttons 3\nwait 100.000000\n"));
 }
 
 TEST(ReplayRecorder, ScriptParsesBackToTheSameInputAndTimes) {

@@ -18,15 +18,16 @@ extern "C" {
 #include <limits>
 #include <optional>
 
+#include "platform/hosts/movie/frame_times.h"
 #include "platform/hosts/movie/movie_picture.h"
 #include "platform/hosts/movie/recording.h"
 #include "platform/hosts/movie/tone_track.h"
 #include "platform/hosts/movie/vp9_encoder.h"
+#include "platform/hosts/movie/yuv420.h"
 
 namespace pc::movie {
 namespace {
 
-constexpr int kFramesPerSecond = 30;
 constexpr AVRational kFrameTime{1, kFramesPerSecond};
 
 std::string AvError(int code) {
@@ -44,26 +45,6 @@ struct Track {
     av_frame_free(&frame);
     avcodec_free_context(&codec);
   }
-};
-
-// The sixteen colours in BT.601's studio range: luma a pixel, and chroma in 256ths so that four
-// pixels are summed before rounding.
-struct Yuv601 {
-  explicit Yuv601(const std::array<Rgb8, 16>& colours) {
-    for (size_t i = 0; i < 16; ++i) {
-      const double r = colours[i].r, g = colours[i].g, b = colours[i].b;
-      y[i] =
-          static_cast<uint8_t>(std::lround(16 + 219 * (0.299 * r + 0.587 * g + 0.114 * b) / 255));
-      u[i] = static_cast<int>(
-          std::lround(256 * (128 + 224 * (-0.168736 * r - 0.331264 * g + 0.5 * b) / 255)));
-      v[i] = static_cast<int>(
-          std::lround(256 * (128 + 224 * (0.5 * r - 0.418688 * g - 0.081312 * b) / 255)));
-    }
-  }
-  // The chroma of four pixels, rounded.
-  static uint8_t Mean(int sum) { return static_cast<uint8_t>((sum + 512) >> 10); }
-  std::array<uint8_t, 16> y{};
-  std::array<int, 16> u{}, v{};
 };
 
 class AvMovie final : public Recording {
@@ -133,14 +114,6 @@ class AvMovie final : public Recording {
   }
 
  private:
-  static int64_t FrameNs(int64_t k) { return k * 1'000'000'000 / kFramesPerSecond; }
-  // The last frame whose time has come at `at_ns`.
-  static int64_t LastFrameBy(int64_t at_ns) {
-    int64_t k = at_ns / 1'000'000'000 * kFramesPerSecond;
-    while (FrameNs(k + 1) <= at_ns) ++k;
-    return k;
-  }
-
   bool Fail(std::string& error, const std::string& what, int code) {
     error = what + ": " + AvError(code);
     return false;
@@ -246,7 +219,10 @@ class AvMovie final : public Recording {
       return;
     }
     if ((failed_ = std::min(0, av_frame_make_writable(video_.frame))) < 0) return;
-    FillYuv(picture, before);
+    AVFrame* f = video_.frame;
+    FillYuv420(
+        picture, before,
+        {f->data[0], f->data[1], f->data[2], f->linesize[0], f->linesize[1], f->linesize[2]});
     video_.frame->pts = k;
     Drain(video_, video_.frame);
   }
@@ -266,37 +242,6 @@ class AvMovie final : public Recording {
       failed_ = std::min(0, av_interleaved_write_frame(format_, packet_));
       return failed_ == 0;
     };
-  }
-
-  // The picture into the 4:2:0 frame, which keeps the frame before: only the rows that changed
-  // (in pairs, as chroma goes), or all of them when the colours did.
-  void FillYuv(const ScreenPicture& picture, const ScreenPicture* before) {
-    int top = 0, bottom = picture.height;
-    if (before != nullptr && before->colours == picture.colours) {
-      const Rect changed = ChangedRect(*before, picture);
-      top = changed.top & ~1;
-      bottom = std::min(picture.height, (changed.top + changed.height + 1) & ~1);
-    }
-    const Yuv601 yuv(picture.colours);
-    AVFrame* f = video_.frame;
-    const auto width = static_cast<size_t>(picture.width);
-    for (int y = top; y < bottom; y += 2) {
-      const uint8_t* above = picture.index.data() + y * width;
-      const uint8_t* below = above + width;
-      uint8_t* luma = f->data[0] + static_cast<ptrdiff_t>(y) * f->linesize[0];
-      uint8_t* cb = f->data[1] + static_cast<ptrdiff_t>(y / 2) * f->linesize[1];
-      uint8_t* cr = f->data[2] + static_cast<ptrdiff_t>(y / 2) * f->linesize[2];
-      for (size_t x = 0; x < width; x += 2) {
-        const int a = above[x] & 15, b = above[x + 1] & 15, c = below[x] & 15,
-                  d = below[x + 1] & 15;
-        luma[x] = yuv.y[a];
-        luma[x + 1] = yuv.y[b];
-        luma[f->linesize[0] + x] = yuv.y[c];
-        luma[f->linesize[0] + x + 1] = yuv.y[d];
-        cb[x / 2] = Yuv601::Mean(yuv.u[a] + yuv.u[b] + yuv.u[c] + yuv.u[d]);
-        cr[x / 2] = Yuv601::Mean(yuv.v[a] + yuv.v[b] + yuv.v[c] + yuv.v[d]);
-      }
-    }
   }
 
   // Queues the samples and encodes every whole frame of them; at the end the rest too.

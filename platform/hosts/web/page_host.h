@@ -20,6 +20,8 @@ enum class PageEvent : int32_t {
   Restart = 8,      // play anew: the play-again button, or play-yourself while watching a run
   Scaling = 9,      // numbers: the picture's size, 0 as suits the area, 1 whole multiples, 2 fit
   Share = 10,       // the share button: the page is handed the run's record (page_share)
+  Video = 11,       // the save-video button: the page is handed the record of the run so far
+                    // (page_video_record)
 };
 
 // Modifier bits of a KeyDown.
@@ -58,6 +60,8 @@ void page_console_line(const char* utf8);
 void page_notice(const char* utf8, int32_t ended);
 // The run's record as a script, for the page to share by link.
 void page_share(const char* script, int32_t size);
+// The record of the run so far, up to now, for the page to make a video of.
+void page_video_record(const char* script, int32_t size);
 // An opened replay has been played to its end; the player's own input counts from here.
 void page_replay_ended();
 }

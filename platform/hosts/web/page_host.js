@@ -389,6 +389,10 @@ mergeInto(LibraryManager.library, {
     if (Module.onShare) Module.onShare(UTF8ToString(script, size));
   },
 
+  page_video_record: function(script, size) {
+    if (Module.onVideoRecord) Module.onVideoRecord(UTF8ToString(script, size));
+  },
+
   page_replay_ended: function() {
     if (Module.onReplayEnded) Module.onReplayEnded();
   },

@@ -245,6 +245,13 @@ void WebBackend::Pump(Machine* machine) {
         page_share(script.data(), static_cast<int32_t>(script.size()));
         break;
       }
+      case PageEvent::Video: {
+        // Up to now while the program runs; after its end, the record ends it again.
+        const std::string script =
+            machine != nullptr ? recorder_.Script(machine->clock.Now()) : recorder_.Script();
+        page_video_record(script.data(), static_cast<int32_t>(script.size()));
+        break;
+      }
       case PageEvent::Screenshot:
         if (machine != nullptr) WriteScreenshot(*machine);
         break;

@@ -2,39 +2,15 @@
 // WebDriver BiDi. Both programs to their tallies, a replay played, and the keys kept from the browser.
 'use strict';
 const assert = require('node:assert');
-const childProcess = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
-const puppeteer = require('puppeteer-core');
 const support = require('./support');
 
-function firefoxPath() {
-  if (process.env.FIREFOX) return process.env.FIREFOX;
-  const found = childProcess.spawnSync('sh', ['-c', 'command -v firefox-esr || command -v firefox'],
-    { encoding: 'utf8' });
-  assert.strictEqual(found.status, 0, 'firefox-esr is not installed (or set FIREFOX to its path)');
-  return found.stdout.trim().split('\n')[0];
-}
+const harness = support.siteAndBrowser(support.launchFirefox);
 
-const harness = support.siteAndBrowser(() => puppeteer.launch({
-  browser: 'firefox', protocol: 'webDriverBiDi', executablePath: firefoxPath(), headless: true,
-  // Sound without a gesture, as Chromium's tests have it; nothing reaching for the network.
-  extraPrefsFirefox: { 'media.autoplay.default': 0, 'app.update.enabled': false,
-    'network.captive-portal-service.enabled': false },
-}));
-
-async function openProgram(program, query = '') {
-  const page = await harness.browser.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  page.waitForTimeout = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-  await page.setViewport({ width: 1000, height: 800 });
-  await page.goto(`${harness.server.url}${program}.html${query}`);
-  await page.waitForSelector('#cover:not([disabled])');
-  await page.click('#cover');
-  await page.waitForFunction(() => document.body.dataset.firstFrame && window.Module.host);
-  return page;
+function openProgram(program, query = '') {
+  return support.openFirefoxProgram(harness.browser, harness.server, program, query);
 }
 
 function soundedAndStopped(page, hz) {

@@ -117,8 +117,9 @@ async function openProgram(browser, server, program, { query = '', viewport, con
 }
 
 // pcrun's run of a script from the game's folder, closed after its last line; its `shot NAME`
-// lines write into a folder of their own. Gives the shots' paths by name.
-function pcrun(program, script) {
+// lines write into a folder of their own, as do the files named by `outputs` ({OPTION: NAME}, as
+// {'--wav': 'run.wav'}). Gives the shots' and the outputs' paths by name.
+function pcrun(program, script, outputs = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'page-test-'));
   const shots = {};
   const text = script.replace(/^shot (\S+)$/gm, (line, name) => {
@@ -127,7 +128,12 @@ function pcrun(program, script) {
   });
   const scriptFile = path.join(dir, 'script.txt');
   fs.writeFileSync(scriptFile, `${text}\nclose\n`);
-  const result = childProcess.spawnSync(PCRUN, [program, '--script', scriptFile], {
+  const files = {};
+  const options = Object.entries(outputs).flatMap(([option, name]) => {
+    files[name] = path.join(dir, name);
+    return [option, files[name]];
+  });
+  const result = childProcess.spawnSync(PCRUN, [program, '--script', scriptFile, ...options], {
     cwd: GAME, encoding: 'utf8', timeout: 60000,
   });
   assert.ok(result.status !== null && result.status !== 124 && result.status !== 2,
@@ -135,7 +141,7 @@ function pcrun(program, script) {
   for (const [name, file] of Object.entries(shots)) {
     assert.ok(fs.existsSync(file), `pcrun wrote no ${name}`);
   }
-  return { result, shots };
+  return { result, shots, files };
 }
 
 // An 8-bit indexed PNG as pcrun and the page write it: width, height, RGB bytes a pixel.
@@ -289,6 +295,39 @@ async function readmePicture(page, name) {
   if (process.env.PAGE_PICTURES) fs.writeFileSync(path.join(process.env.PAGE_PICTURES, name), picture);
 }
 
+function firefoxPath() {
+  if (process.env.FIREFOX) return process.env.FIREFOX;
+  const found = childProcess.spawnSync('sh', ['-c', 'command -v firefox-esr || command -v firefox'],
+    { encoding: 'utf8' });
+  assert.strictEqual(found.status, 0, 'firefox-esr is not installed (or set FIREFOX to its path)');
+  return found.stdout.trim().split('\n')[0];
+}
+
+// Debian's Firefox ESR, headless, driven by puppeteer-core over WebDriver BiDi.
+function launchFirefox() {
+  return require('puppeteer-core').launch({
+    browser: 'firefox', protocol: 'webDriverBiDi', executablePath: firefoxPath(), headless: true,
+    // Sound without a gesture, as Chromium's tests have it; nothing reaching for the network.
+    extraPrefsFirefox: { 'media.autoplay.default': 0, 'app.update.enabled': false,
+      'network.captive-portal-service.enabled': false },
+  });
+}
+
+// A program's page in Firefox, as openProgram has it in Chromium; page.waitForTimeout as
+// playwright's.
+async function openFirefoxProgram(browser, server, program, query = '') {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  page.waitForTimeout = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  await page.setViewport({ width: 1000, height: 800 });
+  await page.goto(`${server.url}${program}.html${query}`);
+  await page.waitForSelector('#cover:not([disabled])');
+  await page.click('#cover');
+  await page.waitForFunction(() => document.body.dataset.firstFrame && window.Module.host);
+  return page;
+}
+
 // The site served and a browser launched (by `launch`, Chromium headless by default) before a test
 // file's tests, both closed after them: the returned object's `server` and `browser`.
 function siteAndBrowser(launch = launchBrowser) {
@@ -305,7 +344,7 @@ function siteAndBrowser(launch = launchBrowser) {
 }
 
 module.exports = {
-  OUT, SITE, serveSite, launchBrowser, siteAndBrowser, launchWindowedBrowser, openProgram, pcrun, readPng, canvasPicture, difference,
+  OUT, SITE, serveSite, launchBrowser, launchFirefox, openFirefoxProgram, siteAndBrowser, launchWindowedBrowser, openProgram, pcrun, readPng, canvasPicture, difference,
   somethingDrawn, tallyShows,
   expectCanvas, showsOneOf, pagePoint, settle, download, readmePicture,
 };
