@@ -33,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (reading.Step(lines_a_step)) {
   }
   std::string sliced_error;
-  const std::optional<pc::headless::Script> sliced = reading.Take(sliced_error);
+  const std::optional<pc::script::Script> sliced = reading.Take(sliced_error);
 
   std::string whole_error;
-  const std::optional<pc::headless::Script> whole = pc::headless::ParseScript(text, whole_error);
+  const std::optional<pc::script::Script> whole = pc::script::ParseScript(text, whole_error);
 
   if (sliced.has_value() != whole.has_value() || sliced_error != whole_error) __builtin_trap();
   if (!sliced) {
@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (sliced->clock != whole->clock || sliced->commands != whole->commands) __builtin_trap();
-  for (const pc::headless::Command& command : sliced->commands) {
-    if (!pc::headless::WithinDocumentedRanges(command)) __builtin_trap();
+  for (const pc::script::Command& command : sliced->commands) {
+    if (!pc::script::WithinDocumentedRanges(command)) __builtin_trap();
   }
   return 0;
 }

@@ -1,7 +1,7 @@
 // The window's settings file as a stranger may hand it over: any bytes are read as the file. What
 // is refused is said in one short line with no control character; what is read, written back as
 // the window writes it, reads again as the same choices with no complaint.
-#include "platform/hosts/common/settings_file.h"
+#include "platform/hosts/window/settings_file.h"
 
 #include <unistd.h>
 
@@ -41,13 +41,13 @@ void CheckMessage(std::string_view message) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteSettings(std::string_view(reinterpret_cast<const char*>(data), size));
-  const pc::host::SettingsRead first = pc::host::ReadSettings(SettingsFile());
+  const pc::window::SettingsRead first = pc::window::ReadSettings(SettingsFile());
   CheckMessage(first.error);
 
-  const std::string text = pc::host::SettingsText(first.choices.Over({}));
+  const std::string text = pc::window::SettingsText(first.choices.Over({}));
   WriteSettings(text);
-  const pc::host::SettingsRead again = pc::host::ReadSettings(SettingsFile());
+  const pc::window::SettingsRead again = pc::window::ReadSettings(SettingsFile());
   if (!again.error.empty()) __builtin_trap();
-  if (pc::host::SettingsText(again.choices.Over({})) != text) __builtin_trap();
+  if (pc::window::SettingsText(again.choices.Over({})) != text) __builtin_trap();
   return 0;
 }

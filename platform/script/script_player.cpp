@@ -5,7 +5,7 @@
 #include "platform/parts/clock.h"
 #include "platform/script/script_reader.h"
 
-namespace pc::headless {
+namespace pc::script {
 
 ScriptPlayer::NextCommand CommandsOf(std::vector<Command> commands) {
   return [commands = std::move(commands), next = size_t{0}]() mutable {
@@ -110,4 +110,4 @@ NextTurns ScriptPlayer::Next() const {
   return turns;
 }
 
-}  // namespace pc::headless
+}  // namespace pc::script

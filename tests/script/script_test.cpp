@@ -10,7 +10,7 @@
 #include "platform/script/script_commands.h"
 #include "tests/helpers/scratch_dir.h"
 
-namespace pc::headless {
+namespace pc::script {
 namespace {
 
 using Kind = Command::Kind;
@@ -262,4 +262,4 @@ TEST(ScriptCommands, ABadLineIsToldItsUsageFromTheTable) {
 }
 
 }  // namespace
-}  // namespace pc::headless
+}  // namespace pc::script

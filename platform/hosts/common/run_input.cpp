@@ -7,10 +7,10 @@
 
 namespace pc::host {
 
-void RunInput::Play(headless::Script script, RealTimeHost& host) {
+void RunInput::Play(script::Script script, RealTimeHost& host) {
   player_.emplace(
       std::move(script),
-      [&host](const headless::Command& shot, const Machine& m) { host.Shot(shot, m); },
+      [&host](const script::Command& shot, const Machine& m) { host.Shot(shot, m); },
       [this](int64_t at_ns, const InputEvent& event) { recorder_.Input(at_ns, event); });
 }
 
@@ -23,7 +23,7 @@ void RunInput::Take(Machine& machine, YieldReason why, uint32_t ms, RealTimeHost
     bool close = false, flooded = false;
     try {
       close = player_->Play(machine, why, ms);
-    } catch (const headless::ScriptError&) {
+    } catch (const script::ScriptError&) {
       // More input at one moment than the machine holds: the replay ends there, the run goes on.
       flooded = true;
     }

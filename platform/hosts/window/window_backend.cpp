@@ -48,7 +48,7 @@ bool WindowBackend::OpenDisplay(Machine&) {
     return false;
   }
   std::string error;
-  display_ = DisplayWindow::Open(settings_.program, host::WindowTitle(settings_.program, states_),
+  display_ = DisplayWindow::Open(settings_.program, WindowTitle(settings_.program, states_),
                                  settings_.choices.scale, &error);
   if (display_ == nullptr) {
     SayStartFailure(settings_.program, settings_.program + ": the window could not be made (SDL: " +
@@ -170,7 +170,7 @@ void WindowBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void WindowBackend::HandleHostKey(Machine& machine, HostKey key) {
-  const auto keep = [&](const std::function<void(host::WindowChoices&)>& change) {
+  const auto keep = [&](const std::function<void(WindowChoices&)>& change) {
     change(settings_.choices);
     if (settings_.keeper != nullptr) settings_.keeper->Keep(change);
   };
@@ -178,7 +178,7 @@ void WindowBackend::HandleHostKey(Machine& machine, HostKey key) {
     case HostKey::Scaling: {
       const host::Scaling other =
           Scaling() == host::Scaling::Fit ? host::Scaling::Whole : host::Scaling::Fit;
-      keep([&](host::WindowChoices& c) { c.scaling = other; });
+      keep([&](WindowChoices& c) { c.scaling = other; });
       redraw_ = true;
       break;
     }
@@ -194,13 +194,13 @@ void WindowBackend::HandleHostKey(Machine& machine, HostKey key) {
       break;
     case HostKey::Mute:
       SetStates({states_.paused, states_.fast, !states_.muted});
-      keep([&](host::WindowChoices& c) { c.mute = states_.muted; });
+      keep([&](WindowChoices& c) { c.mute = states_.muted; });
       break;
     case HostKey::Fullscreen:
       if (display_ == nullptr) break;
       display_->ToggleFullscreen();
       redraw_ = true;
-      keep([&](host::WindowChoices& c) { c.fullscreen = display_->Fullscreen(); });
+      keep([&](WindowChoices& c) { c.fullscreen = display_->Fullscreen(); });
       break;
     case HostKey::Screenshot:
       WriteScreenshot(machine);
@@ -228,7 +228,7 @@ host::Scaling WindowBackend::Scaling() const {
   return display_ != nullptr ? display_->DefaultScaling() : host::Scaling::Whole;
 }
 
-void WindowBackend::SetStates(host::HostStates states) {
+void WindowBackend::SetStates(HostStates states) {
   states_ = states;
   core_.SetPaused(states_.paused);
   core_.SetRate(states_.fast ? host::kFastMultiple : 1);
@@ -238,7 +238,7 @@ void WindowBackend::SetStates(host::HostStates states) {
 
 void WindowBackend::ShowTitle() {
   if (display_ != nullptr) {
-    display_->SetTitle(host::WindowTitle(settings_.program, states_, notice_));
+    display_->SetTitle(WindowTitle(settings_.program, states_, notice_));
   }
 }
 

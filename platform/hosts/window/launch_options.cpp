@@ -1,4 +1,4 @@
-#include "platform/hosts/common/launch_options.h"
+#include "platform/hosts/window/launch_options.h"
 
 #include <charconv>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "platform/script/script.h"
 #include "platform/support/escaped_word.h"
 
-namespace pc::host {
+namespace pc::window {
 namespace {
 
 std::string Usage(std::string_view program) {
@@ -107,7 +107,7 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
     } else if (name == "--mute") {
       choices.mute = true;
     } else if (name == "--fit" || name == "--integer") {
-      choices.scaling = name == "--fit" ? Scaling::Fit : Scaling::Whole;
+      choices.scaling = name == "--fit" ? host::Scaling::Fit : host::Scaling::Whole;
     } else if (name == "--pause-unfocused") {
       choices.pause_unfocused = true;
     } else if (name == "--dir" || name == "--out") {
@@ -125,7 +125,7 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
                     "'");
       choices.volume = *volume;
     } else if (name == "--clock") {
-      line.options.clock = headless::ParseClock(*value);
+      line.options.clock = script::ParseClock(*value);
       if (!line.options.clock) {
         return fail("option --clock takes a time of day as HH:MM:SS.CC, not '" +
                     EscapedWord(*value) + "'");
@@ -137,4 +137,4 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
   return line;
 }
 
-}  // namespace pc::host
+}  // namespace pc::window

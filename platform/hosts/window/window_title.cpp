@@ -1,6 +1,6 @@
-#include "platform/hosts/common/window_title.h"
+#include "platform/hosts/window/window_title.h"
 
-namespace pc::host {
+namespace pc::window {
 
 std::string WindowTitle(std::string_view program, HostStates states, std::string_view notice) {
   std::string title = "ZUVMEKO - " + std::string(program);
@@ -13,4 +13,4 @@ std::string WindowTitle(std::string_view program, HostStates states, std::string
   return notes.empty() ? title : title + " (" + notes + ")";
 }
 
-}  // namespace pc::host
+}  // namespace pc::window

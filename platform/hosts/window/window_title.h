@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace pc::host {
+namespace pc::window {
 
 struct HostStates {
   bool paused = false, fast = false, muted = false;
@@ -15,4 +15,4 @@ struct HostStates {
 
 std::string WindowTitle(std::string_view program, HostStates states, std::string_view notice = {});
 
-}  // namespace pc::host
+}  // namespace pc::window
