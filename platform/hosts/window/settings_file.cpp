@@ -219,8 +219,9 @@ void SettingsKeeper::Keep(const std::function<void(WindowChoices&)>& change) {
   if (!writable_ || text == before) return;
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
-  std::string error;
-  if (!WriteWholeFile(file_, text, &error)) {
+  // A file of many lines of its own, with the settings added, could grow past what is read back.
+  std::string error = ParseSettings(text).error;
+  if (!error.empty() || !WriteWholeFile(file_, text, &error)) {
     std::fprintf(stderr, "%s: the settings could not be kept in %s: %s\n", program_.c_str(),
                  os::TextOf(file_).c_str(), error.c_str());
     writable_ = false;
