@@ -276,7 +276,8 @@ pid=$!
 if [ -n "$keys" ]; then
   wid=$(timeout 20 xdotool search --sync --name "^ZUVMEKO - $title\$" | head -n 1)
   sleep 0.5
-  xdotool windowfocus --sync "$wid" key --delay 150 $keys
+  timeout 10 xdotool windowfocus --sync "$wid"
+  xdotool key --delay 150 $keys
   for i in $(seq 100); do xwininfo -id "$wid" >/dev/null 2>&1 || break; sleep 0.1; done
 fi
 box=
