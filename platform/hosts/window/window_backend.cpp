@@ -49,7 +49,7 @@ bool WindowBackend::OpenDisplay(Machine&) {
   }
   std::string error;
   display_ = DisplayWindow::Open(settings_.program, WindowTitle(settings_.program, states_),
-                                 settings_.choices.scale, &error);
+                                 settings_.choices.scale, error);
   if (display_ == nullptr) {
     SayStartFailure(settings_.program, settings_.program + ": the window could not be made (SDL: " +
                                            error + "); the program goes on without a display");
