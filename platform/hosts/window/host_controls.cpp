@@ -24,8 +24,17 @@ void HostControls::SetState(bool HostStates::*state, bool on) {
   states_.*state = on;
   core_.SetPaused(states_.paused);
   core_.SetRate(states_.fast ? host::kFastMultiple : 1);
-  audio_.SetSilent(states_.muted || states_.paused || states_.fast);
+  Sound();
   Show();
+}
+
+void HostControls::Hush(bool on) {
+  hushed_ = on;
+  Sound();
+}
+
+void HostControls::Sound() {
+  audio_.SetSilent(hushed_ || states_.muted || states_.paused || states_.fast);
 }
 
 void HostControls::FocusLost(bool pause_unfocused) {

@@ -26,6 +26,8 @@ class HostControls {
   void FocusLost(bool pause_unfocused);
   void FocusGained();
   void PausedByKey() { paused_by_focus_ = false; }
+  // The sound is held off whatever the states say, while `on` (a record resumed unseen).
+  void Hush(bool on);
 
   // The title as it stands, and the window it is shown in (none before the display opens).
   std::string Title() const;
@@ -37,12 +39,14 @@ class HostControls {
 
  private:
   void Show();
+  void Sound();
 
   std::string program_;
   host::RealTimeCore& core_;
   SpeakerAudio& audio_;
   DisplayWindow* display_ = nullptr;
   HostStates states_;
+  bool hushed_ = false;
   bool paused_by_focus_ = false;  // the pause came with the focus's loss, and goes with its return
   std::string notice_;
   int64_t notice_until_ns_ = 0;

@@ -27,6 +27,11 @@ WindowBackend::WindowBackend(WindowSettings settings, bool video, std::string no
       controls_(settings_.program, core_, audio_, settings_.choices.mute),
       events_(input_.queue()) {
   audio_.SetVolume(settings_.choices.volume);
+  if (settings_.record) {
+    resuming_ = settings_.record->resume;
+    input_.Play(settings_.record->script, *this, !resuming_);
+    controls_.Hush(resuming_);
+  }
 }
 
 bool WindowBackend::OpenDisplay(Machine&) {
@@ -65,12 +70,46 @@ int WindowBackend::ResizedScale() const {
 }
 
 void WindowBackend::ToneChanged(int64_t at_ns, uint16_t hz) {
-  // Fast forward is silent: the change is followed at once.
-  audio_.Schedule(core_.HostTimeOf(at_ns), hz);
+  // Fast forward and a resume are silent: the change is followed at once.
+  audio_.Schedule(resuming_ ? host::HostNow() : core_.HostTimeOf(at_ns), hz);
 }
 
 void WindowBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
+  if (resuming_) {
+    ResumeTurn(machine, why, ms);
+    return;
+  }
   core_.Turn(machine, why, ms, next_turns_);
+}
+
+// While a record is resumed: its input at the yields it is due, nothing presented, no sleep; the
+// window's events are read now and then, so that it can be closed.
+void WindowBackend::ResumeTurn(Machine& machine, YieldReason why, uint32_t ms) {
+  constexpr int64_t kPumpIntervalNs = 50'000'000;
+  constexpr int64_t kLookEveryNs = 100'000'000;  // emulated time between looks at the host clock
+  if (const int64_t now = host::HostNow(); now >= resume_pump_ns_) {
+    resume_pump_ns_ = now + kPumpIntervalNs;
+    Pump(machine);
+    if (closing_) EndProgramFromHost(0);
+  }
+  input_.Take(machine, why, ms, *this);
+  // At the record's end the core takes the next yield.
+  next_turns_.SetAll(resuming_ ? machine.clock.Now() + kLookEveryNs : 0);
+  input_.Want(next_turns_);
+}
+
+// The record's end: a resumed run is handed to the player, paced from here on.
+void WindowBackend::ReplayEnded() {
+  if (!resuming_) return;
+  resuming_ = false;
+  core_.Rebase();
+  redraw_ = true;
+  controls_.Hush(false);
+}
+
+bool WindowBackend::RecordEndedTheProgram() const {
+  return settings_.record && display_ != nullptr && !closing_ &&
+         (input_.Replaying() || !input_.PlayerPlayed());
 }
 
 LatencyFigures WindowBackend::Latency() const {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/hosts/common/real_time_core.h"
@@ -20,6 +21,7 @@
 #include "platform/hosts/window/display_window.h"
 #include "platform/hosts/window/host_controls.h"
 #include "platform/hosts/window/presenter.h"
+#include "platform/hosts/window/record_file.h"
 #include "platform/hosts/window/settings_file.h"
 #include "platform/hosts/window/speaker_audio.h"
 #include "platform/hosts/window/window_choices.h"
@@ -46,6 +48,7 @@ struct WindowSettings {
   WindowChoices choices;
   // Keeps the choices the player makes with the window's keys; none: they are not kept.
   SettingsKeeper* keeper = nullptr;
+  std::optional<RecordRun> record;  // the run's input until the player takes over
 };
 
 class WindowBackend final : public Backend, host::RealTimeHost {
@@ -60,6 +63,9 @@ class WindowBackend final : public Backend, host::RealTimeHost {
 
   LatencyFigures Latency() const;
   bool DisplayOpened() const { return display_ != nullptr; }
+  // The program ended on the record's input: while it played, or after it with none of the
+  // player's since (the window was not closed).
+  bool RecordEndedTheProgram() const;
   // The window's size as a whole multiple of the screen's, when the player resized it to one;
   // else 0.
   int ResizedScale() const;
@@ -74,7 +80,9 @@ class WindowBackend final : public Backend, host::RealTimeHost {
   bool Redraw() const override { return redraw_; }
   bool Present(const Machine& machine) override;
   void PointAt(const Machine& machine) override;
+  void ReplayEnded() override;
 
+  void ResumeTurn(Machine& machine, YieldReason why, uint32_t ms);
   void Handle(Machine& machine, const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleHostKey(Machine& machine, HostKeyEvent key);
@@ -95,7 +103,9 @@ class WindowBackend final : public Backend, host::RealTimeHost {
   WindowInput events_;
 
   bool redraw_ = true;
-  bool closing_ = false;  // the window was closed: the program ends at the next yield
+  bool closing_ = false;        // the window was closed: the program ends at the next yield
+  bool resuming_ = false;       // a record runs through unpaced and unseen
+  int64_t resume_pump_ns_ = 0;  // host time of the next look at the window's events meanwhile
 
   LatencyFigures latency_;
 };
