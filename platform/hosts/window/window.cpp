@@ -16,6 +16,7 @@
 #include "platform/hosts/window/x11_display.h"
 #include "platform/hosts/window/x11_errors.h"
 #include "platform/os/display_named.h"
+#include "platform/os/path_text.h"
 #include "platform/os/sound_devices.h"
 #include "platform/parts/console.h"
 
@@ -76,9 +77,10 @@ class SdlSession {
   std::string no_video_reason_;
 };
 
-// hunt's quick end in a minute's first second, said on standard error and, for a player who
-// started it from the desktop with no terminal to read, in a message window.
-void SayQuickEnd(const std::string& program, const std::string& words, bool video) {
+// How the run ended (hunt's quick end in a minute's first second, a record that ended the
+// program), said on standard error and, for a player who started it from the desktop with no
+// terminal to read, in a message window.
+void SayAtEnd(const std::string& program, const std::string& words, bool video) {
   std::cerr << words << "\n";
   if (video) ShowMessageWindow(program, words, MessageKind::Information);
 }
@@ -116,6 +118,7 @@ RunResult RunInWindow(const WindowSettings& settings, const std::filesystem::pat
   LatencyFigures latency;
   bool opened = false;
   std::string transcript;
+  bool record_ended = false;
   {
     WindowBackend backend(settings, sdl.video(), sdl.no_video_reason(), config.start_time);
     Machine machine(config, backend);
@@ -124,11 +127,21 @@ RunResult RunInWindow(const WindowSettings& settings, const std::filesystem::pat
     result.resized_scale = backend.ResizedScale();
     latency = backend.Latency();
     opened = backend.DisplayOpened();
+    record_ended = backend.RecordEndedTheProgram();
   }
   console.EndOpenLine();
+  if (record_ended) {
+    const RecordRun& record = *settings.record;
+    SayAtEnd(settings.program,
+             settings.program + ": the record " + os::TextOf(record.file) +
+                 (record.resume ? " ends the program, so there is nothing to resume: it was run "
+                                  "through to the program's end"
+                                : " ended the program"),
+             sdl.video());
+  }
   const std::string quick =
       host::QuickEndWords(settings.program, config.start_time, opened, result.exit_code);
-  if (!quick.empty()) SayQuickEnd(settings.program, quick, sdl.video());
+  if (!quick.empty()) SayAtEnd(settings.program, quick, sdl.video());
   // Any other end but a normal one: a player who started it from the desktop sees why.
   const EndWords end = WordsForEnd(settings.program, result.exit_code, transcript);
   if (!end.line.empty()) std::cerr << end.line << "\n";
