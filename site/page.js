@@ -23,7 +23,7 @@
   const REPLAY_PIECE = 256 * 1024;
   // Page events of the backend (page_host.h).
   const EVENT = { key: 1, screenshot: 5, saveReplay: 6, openReplay: 7, restart: 8, scaling: 9,
-    share: 10, rate: 11 };
+    share: 10, rate: 12 };
   // A shared run's address is at most this long, which every browser takes; past the shorter one,
   // some chats and mail programs cut addresses, which the page then says.
   const ADDRESS_LIMIT = RunAddress.FRAGMENT_LIMIT;

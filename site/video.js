@@ -8,7 +8,7 @@
   const program = body.dataset.program;
   const button = document.getElementById('save-video');
   // The page event that asks the backend for the run's record (page_host.h).
-  const VIDEO_EVENT = 11;
+  const EVENT = { video: 11 };
 
   if (!('VideoEncoder' in window) || !('AudioEncoder' in window) || !('Worker' in window)) {
     button.disabled = true;
@@ -110,7 +110,7 @@
       make(replay);
     } else if (window.Module && window.Module.host) {
       window.Module.onVideoRecord = make;
-      window.Module.host.post(VIDEO_EVENT, [], '');
+      window.Module.host.post(EVENT.video, [], '');
     } else {
       show('Start the program first: the video shows the run so far.', false);
     }

@@ -7,10 +7,12 @@
 
 namespace pc::web {
 
-// What the page has queued, oldest first.
+// What the page has queued, oldest first. Its numbers are the page's too: page_host.js and the
+// site's scripts post them from tables named as these are (Key as `key`, SaveReplay as
+// `saveReplay`), which tests/hosts/web/page_events.test.js holds to this one.
 enum class PageEvent : int32_t {
   None = 0,
-  KeyDown = 1,      // text "CODE\nKEY" (KeyboardEvent.code, .key); numbers: modifiers, repeat
+  Key = 1,          // text "CODE\nKEY" (KeyboardEvent.code, .key); numbers: modifiers, repeat
   PointerMove = 2,  // numbers: x, y in device pixels within the picture's area
   Buttons = 3,      // numbers: the buttons held, 1 left and 2 right
   Area = 4,         // numbers: the area's width and height in device pixels
@@ -22,9 +24,10 @@ enum class PageEvent : int32_t {
   Share = 10,       // the share button: the page is handed the run's record (page_share)
   Video = 11,       // the save-video button: the page is handed the record of the run so far
                     // (page_video_record)
+  Rate = 12,        // numbers: the speed the watching bar asks for, 1, 4 or 16
 };
 
-// Modifier bits of a KeyDown.
+// Modifier bits of a Key.
 inline constexpr int32_t kShift = 1, kCtrl = 2, kAlt = 4;
 
 }  // namespace pc::web

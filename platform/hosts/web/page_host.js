@@ -21,6 +21,8 @@ mergeInto(LibraryManager.library, {
     consoleLines: [],
     buttons: 0,
     channel: null,     // a zero-delay turn: setTimeout(0) is clamped to 4 ms when nested
+    // The events this side posts, numbered as page_host.h's PageEvent.
+    EVENT: {key: 1, pointerMove: 2, buttons: 3, area: 4},
 
     post: function(kind, numbers, text) {
       PageHost.queue.push({kind: kind, numbers: numbers || [], text: text || ''});
@@ -34,7 +36,7 @@ mergeInto(LibraryManager.library, {
     // The area in device pixels, so that whole multiples are whole on the screen too.
     postArea: function() {
       const ratio = window.devicePixelRatio || 1;
-      PageHost.post(4, [Math.round(PageHost.area.clientWidth * ratio),
+      PageHost.post(PageHost.EVENT.area, [Math.round(PageHost.area.clientWidth * ratio),
                         Math.round(PageHost.area.clientHeight * ratio)]);
     },
 
@@ -93,20 +95,20 @@ mergeInto(LibraryManager.library, {
       e.preventDefault();
       PageHost.wakeAudio();
       const modifiers = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-      PageHost.post(1, [modifiers, e.repeat ? 1 : 0], e.code + '\n' + e.key);
+      PageHost.post(PageHost.EVENT.key, [modifiers, e.repeat ? 1 : 0], e.code + '\n' + e.key);
     },
 
     pointerAt: function(e) {
       const box = PageHost.area.getBoundingClientRect();
       const ratio = window.devicePixelRatio || 1;
-      PageHost.post(2, [Math.floor((e.clientX - box.left) * ratio),
+      PageHost.post(PageHost.EVENT.pointerMove, [Math.floor((e.clientX - box.left) * ratio),
                         Math.floor((e.clientY - box.top) * ratio)]);
     },
 
     setButtons: function(held) {
       if (held === PageHost.buttons) return;
       PageHost.buttons = held;
-      PageHost.post(3, [held]);
+      PageHost.post(PageHost.EVENT.buttons, [held]);
     },
 
     // PointerEvent.buttons: 1 left, 2 right; the driver's bits are the same. On a touch screen a

@@ -10,18 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/hosts/common/click_latch.h"
-#include "platform/hosts/common/pacer.h"
 #include "platform/hosts/common/picture_layout.h"
-#include "platform/hosts/common/pointer_moves.h"
+#include "platform/hosts/common/real_time_core.h"
+#include "platform/hosts/common/real_time_host.h"
+#include "platform/hosts/common/run_input.h"
 #include "platform/hosts/common/screen_watch.h"
 #include "platform/hosts/web/replay_reading.h"
 #include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/types.h"
-#include "platform/script/replay_recorder.h"
 #include "platform/script/script.h"
-#include "platform/script/script_player.h"
 
 namespace pc::web {
 
@@ -32,7 +30,7 @@ struct PageReplay {
   bool shots = false;
 };
 
-class WebBackend final : public Backend {
+class WebBackend final : public Backend, host::RealTimeHost {
  public:
   // `replay`: played as the run's input; the player's own input counts after its end.
   // `scaling`: the player's choice of picture size, none for the one that suits the area.
@@ -55,39 +53,32 @@ class WebBackend final : public Backend {
   std::optional<PageReplay> AwaitRestart(const Machine& machine);
 
  private:
-  bool TakeTurn(Machine& machine, YieldReason why);
-  void PlanLook(const Machine& machine, YieldReason why);
-  void WantNextTurn();
+  // What the core asks of the page.
+  int64_t Now() override;
+  void Pump(Machine& machine) override { Pump(&machine); }
+  void Wait(Machine& machine, int64_t ns, bool wake_on_input) override;
+  bool Interrupted() const override { return next_replay_ || restart_; }
+  bool FrameWanted() override;
+  bool Present(const Machine& machine) override;
+  void Shot(const headless::Command& shot, const Machine& machine) override;
+  void ReplayEnded() override;
+
   void Pump(Machine* machine);
   void HandleKey(const std::string& text, int32_t modifiers);
   void HandlePointer(int x, int y);
-  void HandleButtons(uint16_t held);
-  void Queue(const InputEvent& event);
-  void PostQueued(Machine& machine);
-  bool InputWaiting() const;
-  void LookBeforeSleep(const Machine& machine, int64_t now);
-  void SleepOffLead(Machine& machine, bool wake_on_input);
   void Sleep(double ms, bool wake_on_input);
-  void PresentIfDue(const Machine& machine, int64_t now);
-  void Look(const Machine& machine);
-  void Present(const Machine& machine);
+  void Show(const Machine& machine);
   void Layout();
   void WriteScreenshot(const Machine& machine);
-  void WriteShot(const headless::Command& shot, const Machine& machine);
   void WriteReplay();
   void OpenReplay(std::string text, bool shots);
   void ReadReplay();
-  void EndReplay();
-  bool Ending() const;
-  bool InDelay(const Machine& machine, YieldReason why) const;
-  int64_t Slack(YieldReason why) const;
 
   std::string name_;
-  host::Pacer pacer_;
-  host::ReplayRecorder recorder_;
-  std::optional<headless::ScriptPlayer> player_;  // an opened replay being played
-  bool replay_shots_ = false;                     // its shots are downloaded
-  std::optional<ReplayReading> reading_;          // an opened replay's script, read a piece a turn
+  host::RunInput input_;
+  host::RealTimeCore core_;
+  bool replay_shots_ = false;             // the shots of the replay being played are downloaded
+  std::optional<ReplayReading> reading_;  // an opened replay's script, read a piece a turn
   bool reading_shots_ = false;
   bool read_this_turn_ = false;
   std::optional<PageReplay> next_replay_;
@@ -99,22 +90,6 @@ class WebBackend final : public Backend {
   int area_w_ = kScreenWidth, area_h_ = kScreenHeight;
   std::optional<host::Scaling> scaling_;
   std::vector<uint32_t> rgba_;
-  int64_t next_frame_ns_ = 0;
-  int64_t next_pump_ns_ = 0;
-  int64_t last_turn_ns_ = 0;   // when the browser last had its turn
-  int64_t next_look_ns_ = 0;   // the emulated time of the host's next turn
-  bool ran_ = true;            // the program has run since the screen was last looked at
-  uint64_t seen_yields_ = 0;   // the machine's count of yields at the last one seen here
-  int64_t delay_end_ns_ = -1;  // the emulated end of the Delay in progress
-  bool quiet_ = false;         // the screen had not changed when it was last looked at
-
-  bool begun_ = false;
-  std::vector<InputEvent> queue_;
-  int64_t last_post_ns_ = -1;
-  host::PointerMoves pointer_{{-1, -1}};
-  uint16_t buttons_ = 0;          // held on the page
-  bool buttons_changed_ = false;  // since the queued input was last posted
-  host::ClickLatch clicks_;
   int screenshots_ = 0;  // each kind of download is numbered on its own
   int replays_ = 0;
 };

@@ -97,9 +97,11 @@ void SayQuickEnd(const std::string& program, const std::string& words, bool vide
 }
 
 void WriteFigures(const LatencyFigures& latency, std::ostream& out) {
-  out << "input to frame: " << latency.count << " inputs, mean "
-      << (latency.count > 0 ? static_cast<double>(latency.total_ns) / latency.count / 1e6 : 0)
-      << " ms, max " << static_cast<double>(latency.max_ns) / 1e6 << " ms, frame interval "
+  out << "input to frame: " << latency.input.count << " inputs, mean "
+      << (latency.input.count > 0
+              ? static_cast<double>(latency.input.total_ns) / latency.input.count / 1e6
+              : 0)
+      << " ms, max " << static_cast<double>(latency.input.max_ns) / 1e6 << " ms, frame interval "
       << static_cast<double>(latency.frame_interval_ns) / 1e6 << " ms; " << latency.frames
       << " frames presented, "
       << (latency.frames > 0 ? static_cast<double>(latency.present_total_ns) / latency.frames / 1e6

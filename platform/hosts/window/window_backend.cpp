@@ -17,10 +17,6 @@
 namespace pc::window {
 namespace {
 
-// The host clock is read at a yield once the emulated clock has gone on by this much.
-constexpr int64_t kReadStepNs = 1'000'000;
-// What a paused window waits for an event before it looks again.
-constexpr int64_t kPausedWaitNs = 250'000'000;
 // How long a failure stays in the title bar.
 constexpr int64_t kNoticeNs = 6'000'000'000;
 
@@ -31,9 +27,10 @@ WindowBackend::WindowBackend(WindowSettings settings, bool video, std::string no
     : settings_(std::move(settings)),
       video_(video),
       no_video_reason_(std::move(no_video_reason)),
-      pacer_(host::HostNow()),
+      input_(start, settings_.program, "window"),
+      core_(*this, input_),
       audio_(settings_.program),
-      recorder_(start, settings_.program, "window"),
+      events_(input_.queue()),
       frame_interval_ns_(host::kFrameIntervalNs) {
   states_.muted = settings_.choices.mute;
   audio_.SetVolume(settings_.choices.volume);
@@ -62,6 +59,7 @@ bool WindowBackend::OpenDisplay(Machine&) {
   }
   SDL_ShowCursor(SDL_DISABLE);
   frame_interval_ns_ = display_->FrameIntervalNs();
+  core_.SetFrameInterval(frame_interval_ns_);
   latency_.frame_interval_ns = frame_interval_ns_;
   if (settings_.choices.fullscreen) display_->ToggleFullscreen();
   redraw_ = true;
@@ -76,120 +74,40 @@ int WindowBackend::ResizedScale() const {
 
 void WindowBackend::ToneChanged(int64_t at_ns, uint16_t hz) {
   // Fast forward is silent: the change is followed at once.
-  audio_.Schedule(states_.fast ? host::HostNow() : pacer_.HostTimeOf(at_ns), hz);
+  audio_.Schedule(core_.HostTimeOf(at_ns), hz);
 }
 
 void WindowBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
-  if (!begun_) {
-    begun_ = true;
-    recorder_.Begin(machine.clock.Now());
-  }
-  const int64_t emulated = machine.clock.Now();
-  // A polling loop yields some fifty thousand times a second, and each read of the host clock
-  // costs: it is read once the emulated clock has gone on by kReadStepNs, and after the host did
-  // something that takes time. In between, the time last read gives a lead no less than the true
-  // one, so no sleep comes late; pumping and frames wait at most for one such step of the machine.
-  int64_t now =
-      emulated - read_emulated_ns_ >= kReadStepNs ? ReadHostClock(emulated) : read_host_ns_;
-  if (now >= next_pump_ns_) {
-    Pump(machine);
-    now = ReadHostClock(emulated);
-    next_pump_ns_ = now + host::kPumpIntervalNs;
-  }
-  EndIfClosed();
-  if (states_.paused) {
-    HoldWhilePaused(machine);
-    now = ReadHostClock(emulated);
-  }
-  if (rebase_) {
-    rebase_ = false;
-    pacer_.Rebase(emulated, now, states_.fast ? host::kFastMultiple : 1);
-  }
-  if (PresentIfDue(machine, now)) now = ReadHostClock(emulated);
-  if (why == YieldReason::DelayBegins) delay_end_ns_ = emulated + int64_t{ms} * 1'000'000;
-  const bool delaying = why == YieldReason::DelayBegins || why == YieldReason::Delaying;
-  const bool takes_input = why != YieldReason::Tick;
-  // A Delay runs to its end unpaced and the host sleeps there, once for the whole wait: nothing
-  // can change the picture meanwhile, and the input that comes is the program's after the wait.
-  if (!(delaying && emulated < delay_end_ns_)) {
-    const bool delay_ends = why == YieldReason::Delaying;
-    const int64_t slack = delay_ends ? 0 : drawn_since_sleep_ ? host::kSlackNs : host::kIdleSlackNs;
-    if (pacer_.Lead(emulated, now) > slack) {
-      SleepOffLead(machine, takes_input && !delay_ends);
-    }
-  }
-  EndIfClosed();
-  // Input goes in at yields where the machine takes it, never twice on one emulated moment, so a
-  // replay that posts it at the first yield at or after that moment hands it over at the same one.
-  if (takes_input) {
-    if (input_.FollowDriver(machine) && display_ != nullptr) {
-      display_->PointAt(Scaling(), machine.mouse.X(), machine.mouse.Y());
-    }
-    if (machine.clock.Now() > last_post_ns_) {
-      const int64_t oldest = input_.Post(machine, recorder_);
-      if (oldest >= 0) {
-        last_post_ns_ = machine.clock.Now();
-        if (unshown_since_ns_ < 0 || oldest < unshown_since_ns_) unshown_since_ns_ = oldest;
-      }
-    }
-  }
+  core_.Turn(machine, why, ms, next_turns_);
 }
 
-// Closing the window ends the program at once from any wait; a clean-up that waits while the
-// program is already ending runs on unpaced instead.
-void WindowBackend::EndIfClosed() const {
-  if (closing_) EndProgramFromHost(0);
+LatencyFigures WindowBackend::Latency() const {
+  LatencyFigures figures = latency_;
+  figures.input = input_.Latency();
+  return figures;
 }
 
-// The emulated clock stands still: the program gets no turn until the pause ends. The window
-// still answers: it redraws, takes the host's keys and can be closed.
-void WindowBackend::HoldWhilePaused(Machine& machine) {
-  while (states_.paused && !closing_) {
-    PresentIfDue(machine, host::HostNow());
-    WaitForEvent(machine, redraw_ ? frame_interval_ns_ : kPausedWaitNs);
-  }
-  rebase_ = true;
-  EndIfClosed();
+int64_t WindowBackend::Now() {
+  return host::HostNow();
 }
 
-// Sleeps until the host has caught up, presenting the last changes when their frame falls due.
-// At a yield that takes input, input arriving meanwhile ends the sleep, so that the program gets
-// it at once.
-void WindowBackend::SleepOffLead(Machine& machine, bool wake_on_input) {
-  for (;;) {
-    const int64_t now = host::HostNow();
-    const int64_t lead = pacer_.Lead(machine.clock.Now(), now);
-    if (lead <= 0 || (wake_on_input && input_.Waiting()) || closing_ || states_.paused || rebase_) {
-      break;
-    }
-    PresentIfDue(machine, now);
-    const bool unshown = display_ != nullptr && (redraw_ || Unshown(machine));
-    WaitForEvent(machine, unshown ? std::min(lead, next_frame_ns_ - now) : lead);
-  }
-  drawn_since_sleep_ = false;
-  next_pump_ns_ = ReadHostClock(machine.clock.Now()) + host::kPumpIntervalNs;
+void WindowBackend::PointAt(const Machine& machine) {
+  if (display_ != nullptr) display_->PointAt(Scaling(), machine.mouse.X(), machine.mouse.Y());
 }
 
-int64_t WindowBackend::ReadHostClock(int64_t emulated) {
-  read_host_ns_ = host::HostNow();
-  read_emulated_ns_ = emulated;
-  return read_host_ns_;
-}
-
-// Waits up to `ns` for a host event and handles what came.
-void WindowBackend::WaitForEvent(Machine& machine, int64_t ns) {
-  ns = std::max<int64_t>(ns, 0);
+// Waits up to `ns` for a host event and handles what came. SDL's wait ends at any event, so the
+// window wakes for input whether asked to or not; the core then sleeps on where it was not.
+void WindowBackend::Wait(Machine& machine, int64_t ns, bool) {
+  if (ns <= 0) return;
   SDL_Event event;
   if (video_ && !ShowsNothing() && ns >= 500'000) {
     // Whole milliseconds, rounded up: waking a little late costs nothing, waking twice does.
     if (SDL_WaitEventTimeout(&event, static_cast<int>((ns + 999'999) / 1'000'000)) == 1) {
       Handle(machine, event);
-      Pump(machine);
     }
     return;
   }
   std::this_thread::sleep_for(std::chrono::nanoseconds(std::max<int64_t>(ns, 100'000)));
-  Pump(machine);
 }
 
 // One read of the host's events, then everything queued: SDL_PollEvent would read again each time.
@@ -223,7 +141,7 @@ void WindowBackend::Handle(Machine& machine, const SDL_Event& event) {
       break;
   }
   const host::Rect picture = display_ != nullptr ? display_->Picture(Scaling()) : host::Rect{};
-  if (const std::optional<HostKey> key = input_.Take(event, picture)) HandleHostKey(machine, *key);
+  if (const std::optional<HostKey> key = events_.Take(event, picture)) HandleHostKey(machine, *key);
 }
 
 void WindowBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -293,33 +211,16 @@ void WindowBackend::HandleHostKey(Machine& machine, HostKey key) {
   }
 }
 
-// Presents the picture when a frame is due and something changed; true when it did.
-bool WindowBackend::PresentIfDue(Machine& machine, int64_t now) {
-  if (display_ == nullptr || now < next_frame_ns_) return false;
-  next_frame_ns_ = std::max(next_frame_ns_ + frame_interval_ns_, now);
-  const bool present = Unshown(machine) || redraw_;
-  if (present) {
-    const int64_t start = host::HostNow();
-    presenter_.Present(*display_, machine, watch_, Scaling(), redraw_);
-    redraw_ = false;
-    drawn_since_sleep_ = true;
-    latency_.frames++;
-    latency_.present_total_ns += host::HostNow() - start;
-  }
-  if (unshown_since_ns_ >= 0) {
-    const int64_t took = host::HostNow() - unshown_since_ns_;
-    latency_.count++;
-    latency_.total_ns += took;
-    latency_.max_ns = std::max(latency_.max_ns, took);
-    unshown_since_ns_ = -1;
-  }
-  return present;
-}
-
-// Takes what changed on the screen; true while something taken is not yet presented.
-bool WindowBackend::Unshown(const Machine& machine) {
-  watch_.Changed(machine);
-  return watch_.RowsWaiting();
+// Takes what changed on the screen and presents it; true when the screen changed.
+bool WindowBackend::Present(const Machine& machine) {
+  const bool changed = watch_.Changed(machine) || watch_.RowsWaiting();
+  if (!changed && !redraw_) return false;
+  const int64_t start = host::HostNow();
+  presenter_.Present(*display_, machine, watch_, Scaling(), redraw_);
+  redraw_ = false;
+  latency_.frames++;
+  latency_.present_total_ns += host::HostNow() - start;
+  return changed;
 }
 
 host::Scaling WindowBackend::Scaling() const {
@@ -328,8 +229,9 @@ host::Scaling WindowBackend::Scaling() const {
 }
 
 void WindowBackend::SetStates(host::HostStates states) {
-  if (states_.paused != states.paused || states_.fast != states.fast) rebase_ = true;
   states_ = states;
+  core_.SetPaused(states_.paused);
+  core_.SetRate(states_.fast ? host::kFastMultiple : 1);
   audio_.SetSilent(states_.muted || states_.paused || states_.fast);
   ShowTitle();
 }
@@ -355,11 +257,11 @@ void WindowBackend::WriteScreenshot(const Machine& machine) {
     Notify("the screenshot was not saved (" + w.error + ")");
     return;
   }
-  recorder_.Screenshot(machine.clock.Now(), os::TextOf(w.file.filename()));
+  input_.recorder().Screenshot(machine.clock.Now(), os::TextOf(w.file.filename()));
 }
 
 void WindowBackend::WriteReplay() {
-  const Written w = window::WriteReplay(settings_.out_dir, settings_.program, recorder_);
+  const Written w = window::WriteReplay(settings_.out_dir, settings_.program, input_.recorder());
   if (!w.error.empty()) {
     std::fprintf(stderr, "%s: the replay record %s could not be written: %s\n",
                  settings_.program.c_str(), os::TextOf(w.file).c_str(), w.error.c_str());

@@ -14,7 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/hosts/common/pacer.h"
+#include "platform/hosts/common/real_time_core.h"
+#include "platform/hosts/common/real_time_host.h"
+#include "platform/hosts/common/run_input.h"
 #include "platform/hosts/common/screen_watch.h"
 #include "platform/hosts/common/settings_file.h"
 #include "platform/hosts/common/window_choices.h"
@@ -26,16 +28,13 @@
 #include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/types.h"
-#include "platform/script/replay_recorder.h"
 
 namespace pc::window {
 
-// How long input took to show: from the host reading an SDL event to the first frame presented
-// after the machine took it.
+// How long input took to show (from the host reading an SDL event to the first frame looked at
+// after the machine took it), and what the frames cost.
 struct LatencyFigures {
-  int64_t count = 0;
-  int64_t total_ns = 0;
-  int64_t max_ns = 0;
+  host::InputLatency input;
   int64_t frame_interval_ns = 0;
   int64_t frames = 0;            // frames drawn and presented (unchanged ones are skipped)
   int64_t present_total_ns = 0;  // time spent drawing and presenting them
@@ -49,7 +48,7 @@ struct WindowSettings {
   host::SettingsKeeper* keeper = nullptr;
 };
 
-class WindowBackend final : public Backend {
+class WindowBackend final : public Backend, host::RealTimeHost {
  public:
   // `video`: whether SDL's video is up, so that a window can be made; `no_video_reason` says why
   // not, for the line written when the program asks for its display.
@@ -59,24 +58,26 @@ class WindowBackend final : public Backend {
   bool OpenDisplay(Machine& machine) override;
   void ToneChanged(int64_t at_ns, uint16_t hz) override;
 
-  const LatencyFigures& Latency() const { return latency_; }
+  LatencyFigures Latency() const;
   bool DisplayOpened() const { return display_ != nullptr; }
   // The window's size as a whole multiple of the screen's, when the player resized it to one;
   // else 0.
   int ResizedScale() const;
 
  private:
-  void Pump(Machine& machine);
+  // What the core asks of the window.
+  int64_t Now() override;
+  void Pump(Machine& machine) override;
+  void Wait(Machine& machine, int64_t ns, bool wake_on_input) override;
+  bool Interrupted() const override { return closing_; }
+  bool FrameWanted() override { return display_ != nullptr; }
+  bool Redraw() const override { return redraw_; }
+  bool Present(const Machine& machine) override;
+  void PointAt(const Machine& machine) override;
+
   void Handle(Machine& machine, const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleHostKey(Machine& machine, HostKey key);
-  void EndIfClosed() const;
-  void HoldWhilePaused(Machine& machine);
-  void SleepOffLead(Machine& machine, bool wake_on_input);
-  void WaitForEvent(Machine& machine, int64_t ns);
-  int64_t ReadHostClock(int64_t emulated);
-  bool PresentIfDue(Machine& machine, int64_t now);
-  bool Unshown(const Machine& machine);
   host::Scaling Scaling() const;
   void SetStates(host::HostStates states);
   void ShowTitle();
@@ -87,34 +88,22 @@ class WindowBackend final : public Backend {
   WindowSettings settings_;
   bool video_;
   std::string no_video_reason_;
-  host::Pacer pacer_;
+  host::RunInput input_;
+  host::RealTimeCore core_;
   SpeakerAudio audio_;
-  host::ReplayRecorder recorder_;
   std::unique_ptr<DisplayWindow> display_;
   Presenter presenter_;
   host::ScreenWatch watch_;
-  WindowInput input_;
+  WindowInput events_;
 
   int64_t frame_interval_ns_;
-  int64_t next_frame_ns_ = 0;
-  int64_t next_pump_ns_ = 0;
-  int64_t read_host_ns_ = 0;                  // the host clock as last read at a yield
-  int64_t read_emulated_ns_ = INT64_MIN / 2;  // the emulated time then
   bool redraw_ = true;
   bool closing_ = false;  // the window was closed: the program ends at the next yield
 
   host::HostStates states_;
   bool paused_by_focus_ = false;  // the pause came with the focus's loss, and goes with its return
-  bool rebase_ = false;           // the pacer starts afresh at the next yield (pause, fast forward)
-  int64_t delay_end_ns_ = -1;     // emulated end of the Delay under way
-  bool drawn_since_sleep_ = true;  // the picture changed since the host last slept
-  std::string notice_;             // a failure said in the title bar for a few seconds
+  std::string notice_;            // a failure said in the title bar for a few seconds
   int64_t notice_until_ns_ = 0;
-
-  bool begun_ = false;         // the first yield has been seen
-  int64_t last_post_ns_ = -1;  // emulated time of the last yield that took input
-
-  int64_t unshown_since_ns_ = -1;  // host time of the oldest input taken but not yet presented
   LatencyFigures latency_;
 };
 

@@ -1,12 +1,8 @@
 #include "platform/hosts/window/window_input.h"
 
-#include <algorithm>
-
 #include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/window/keymap.h"
-#include "platform/parts/clock.h"
 #include "platform/parts/keys.h"
-#include "platform/parts/mouse.h"
 
 namespace pc::window {
 
@@ -22,10 +18,10 @@ std::optional<HostKey> WindowInput::Take(const SDL_Event& event, const host::Rec
         drop_text_ = false;
         break;
       }
-      for (uint8_t code : keys::TypedCodes(event.text.text)) Queue({InputEvent::Kind::Key, code});
+      for (uint8_t code : keys::TypedCodes(event.text.text)) Key(code);
       break;
     case SDL_MOUSEMOTION:
-      Move(picture, event.motion.x, event.motion.y);
+      queue_.PointerAt(picture, event.motion.x, event.motion.y, host::HostNow());
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -33,11 +29,12 @@ std::optional<HostKey> WindowInput::Take(const SDL_Event& event, const host::Rec
                            : event.button.button == SDL_BUTTON_RIGHT ? 2
                                                                      : 0;
       if (bit == 0) break;
-      Move(picture, event.button.x, event.button.y);
+      const int64_t now = host::HostNow();
+      queue_.PointerAt(picture, event.button.x, event.button.y, now);
       if (event.type == SDL_MOUSEBUTTONDOWN) {
-        clicks_.Press(bit);
+        queue_.Press(bit, now);
       } else {
-        clicks_.Release(bit);
+        queue_.Release(bit, now);
       }
       break;
     }
@@ -69,43 +66,12 @@ std::optional<HostKey> WindowInput::TakeKey(const SDL_KeyboardEvent& key) {
   }
   if (host) return first ? host : std::nullopt;
   if (ReplacesText(key.keysym)) drop_text_ = true;
-  for (uint8_t code : KeyCodes(key.keysym)) Queue({InputEvent::Kind::Key, code});
+  for (uint8_t code : KeyCodes(key.keysym)) Key(code);
   return std::nullopt;
 }
 
-void WindowInput::Move(const host::Rect& picture, int wx, int wy) {
-  if (const auto move = pointer_.To(picture, wx, wy)) Queue(*move);
-}
-
-void WindowInput::Queue(const InputEvent& event) {
-  queue_.push_back({event, host::HostNow()});
-}
-
-int64_t WindowInput::Post(Machine& machine, host::ReplayRecorder& recorder) {
-  const int64_t now = machine.clock.Now();
-  int64_t oldest = -1;
-  const auto post = [&](const InputEvent& event, int64_t host_ns) {
-    machine.Post(event);
-    recorder.Input(now, event);
-    if (oldest < 0 || host_ns < oldest) oldest = host_ns;
-  };
-  for (const Queued& q : queue_) post(q.event, q.host_ns);
-  queue_.clear();
-  if (const auto buttons = clicks_.Next(machine.mouse.Reads())) {
-    InputEvent e{InputEvent::Kind::MouseButtons};
-    e.buttons = *buttons;
-    post(e, host::HostNow());
-  }
-  return oldest;
-}
-
-bool WindowInput::FollowDriver(const Machine& machine) {
-  if (machine.mouse.Placements() == seen_placements_) return false;
-  seen_placements_ = machine.mouse.Placements();
-  pointer_.PlacedAt({machine.mouse.X(), machine.mouse.Y()});
-  std::erase_if(queue_,
-                [](const Queued& q) { return q.event.kind == InputEvent::Kind::MouseMove; });
-  return true;
+void WindowInput::Key(uint8_t code) {
+  queue_.Key(code, host::HostNow());
 }
 
 }  // namespace pc::window

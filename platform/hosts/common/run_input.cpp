@@ -1,0 +1,56 @@
+#include "platform/hosts/common/run_input.h"
+
+#include <algorithm>
+
+#include "platform/parts/clock.h"
+
+namespace pc::host {
+
+void RunInput::Play(headless::Script script, RealTimeHost& host) {
+  player_.emplace(
+      std::move(script),
+      [&host](const headless::Command& shot, const Machine& m) { host.Shot(shot, m); },
+      [this](int64_t at_ns, const InputEvent& event) { recorder_.Input(at_ns, event); });
+}
+
+void RunInput::Take(Machine& machine, YieldReason why, uint32_t ms, RealTimeHost& host) {
+  if (!begun_) {
+    begun_ = true;
+    recorder_.Begin(machine.clock.Now());
+  }
+  if (player_) {
+    if (player_->Play(machine, why, ms)) EndProgramFromHost(0);
+    if (player_->Done()) {
+      player_.reset();
+      host.ReplayEnded();
+    }
+    queue_.Clear();
+    return;
+  }
+  if (why == YieldReason::Tick) return;
+  if (queue_.FollowDriver(machine)) host.PointAt(machine);
+  if (machine.clock.Now() <= last_post_ns_) return;
+  const int64_t oldest = queue_.Post(machine, recorder_);
+  if (oldest < 0) return;
+  last_post_ns_ = machine.clock.Now();
+  if (unshown_since_ns_ < 0 || oldest < unshown_since_ns_) unshown_since_ns_ = oldest;
+}
+
+void RunInput::Want(NextTurns& next) const {
+  if (player_) next.NoLaterThan(player_->Next());
+  if (!player_ && queue_.Holds()) {
+    next.NoLaterThan(0, {YieldReason::DelayBegins, YieldReason::Delaying, YieldReason::KeyWait,
+                         YieldReason::Poll});
+  }
+}
+
+void RunInput::Shown(int64_t now) {
+  if (unshown_since_ns_ < 0) return;
+  const int64_t took = now - unshown_since_ns_;
+  latency_.count++;
+  latency_.total_ns += took;
+  latency_.max_ns = std::max(latency_.max_ns, took);
+  unshown_since_ns_ = -1;
+}
+
+}  // namespace pc::host
