@@ -497,6 +497,7 @@
       for (const m of text.matchAll(/^[ \t]*wait[ \t]+([0-9]+(?:\.[0-9]*)?)/gm)) watchedLength += Number(m[1]);
       watchedTime(0);
       speedShown(1);
+      post(EVENT.rate, [1]);
     }
     showFocus();
   }
