@@ -12,7 +12,7 @@ void PaintMenuPicture(benchmark::State& state) {
   pc::headless::Options options;
   options.machine.dir = SOURCE_DIR "/game";
   options.limit_ms = 1'000'000'000;  // emulated time runs on for as many paints as it takes
-  pc::headless::Session session(options, pc::headless::Script{});
+  pc::headless::Session session(options, pc::script::Script{});
   session.Run([&](pc::Machine& m) {
     hunt::Startup(m).StartGraphics();
     hunt::Bitmap bitmap(m);

@@ -108,8 +108,8 @@ void CountYields(benchmark::State& state, pc::headless::Session& session, double
 
 void HuntSoak(benchmark::State& state) {
   std::string error;
-  const std::optional<pc::headless::Script> script =
-      pc::headless::ParseScript(SoakScript(static_cast<int>(state.range(0))), error);
+  const std::optional<pc::script::Script> script =
+      pc::script::ParseScript(SoakScript(static_cast<int>(state.range(0))), error);
   if (!script) {
     state.SkipWithError(error.c_str());
     return;

@@ -26,7 +26,7 @@ constexpr Scene kScenes[] = {
 
 // The screen `scene` ends on.
 std::optional<pc::ScreenPicture> ScreenOf(const Scene& scene, std::string& error) {
-  std::optional<pc::headless::Script> script = pc::headless::ParseScript(scene.script, error);
+  std::optional<pc::script::Script> script = pc::script::ParseScript(scene.script, error);
   if (!script) return std::nullopt;
   pc::headless::Options options;
   options.machine.program_name = "hunt";

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   options.machine.folder.emplace().files["pic.bmp"] =
       std::string(reinterpret_cast<const char*>(data), size);
   options.machine.heap_bytes = 64 * 1024;
-  pc::headless::Session session(std::move(options), pc::headless::Script{});
+  pc::headless::Session session(std::move(options), pc::script::Script{});
   const int code = session.Run([](pc::Machine& m) {
     hunt::Startup(m).StartGraphics();
     hunt::Bitmap bitmap(m);

@@ -69,14 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<int16_t> expected = Expected(bytes);
   if (ok != expected.has_value() || (ok && parsed != *expected)) __builtin_trap();
 
-  pc::headless::Command typed{.kind = pc::headless::Command::Kind::Key};
+  pc::script::Command typed{.kind = pc::script::Command::Kind::Key};
   const std::string_view keys = bytes.substr(0, kLongestTyped);
   typed.codes.assign(keys.begin(), keys.end());
   typed.codes.push_back(13);
-  pc::headless::Script script;
+  pc::script::Script script;
   script.commands.push_back(typed);
-  script.commands.push_back({.kind = pc::headless::Command::Kind::UntilKeyWait});
-  script.commands.push_back({.kind = pc::headless::Command::Kind::Close});
+  script.commands.push_back({.kind = pc::script::Command::Kind::UntilKeyWait});
+  script.commands.push_back({.kind = pc::script::Command::Kind::Close});
 
   pc::headless::Options options;
   options.limit_ms = 60'000;

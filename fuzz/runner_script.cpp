@@ -91,17 +91,17 @@ size_t LineCount(std::string_view text) {
 }
 
 // Every command as the usage text describes it, each line after the one before.
-void CheckScript(const pc::headless::Script& script, std::string_view text) {
+void CheckScript(const pc::script::Script& script, std::string_view text) {
   int line = 0;
-  for (const pc::headless::Command& c : script.commands) {
+  for (const pc::script::Command& c : script.commands) {
     if (c.line <= line || static_cast<size_t>(c.line) > LineCount(text)) __builtin_trap();
     line = c.line;
-    if (!pc::headless::WithinDocumentedRanges(c)) __builtin_trap();
+    if (!pc::script::WithinDocumentedRanges(c)) __builtin_trap();
     // A shot's name, as a replay record writes it, reads back as the same name.
-    if (c.kind == pc::headless::Command::Kind::Shot) {
+    if (c.kind == pc::script::Command::Kind::Shot) {
       std::string error;
-      const std::optional<pc::headless::Script> again =
-          pc::headless::ParseScript("shot " + pc::headless::ScriptFileWord(c.file), error);
+      const std::optional<pc::script::Script> again =
+          pc::script::ParseScript("shot " + pc::script::ScriptFileWord(c.file), error);
       if (!again || again->commands.size() != 1 || again->commands[0].file != c.file) {
         __builtin_trap();
       }
@@ -126,7 +126,7 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome Run(pc::headless::Options options, pc::headless::Script script,
+Outcome Run(pc::headless::Options options, pc::script::Script script,
             const std::function<void(pc::Machine&)>& program) {
   pc::headless::Session session(std::move(options), std::move(script));
   const int code = session.Run(program);
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       newline == std::string_view::npos ? std::string_view{} : input.substr(newline + 1);
 
   std::string error;
-  std::optional<pc::headless::Script> script = pc::headless::ParseScript(text, error);
+  std::optional<pc::script::Script> script = pc::script::ParseScript(text, error);
   if (script) {
     CheckScript(*script, text);
   } else if (!error.starts_with("line ")) {
@@ -169,8 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   options.limit_ms = kLongestRunMs;
   options.machine.folder.emplace();
-  std::erase_if(script->commands, [](const pc::headless::Command& c) {
-    return c.kind == pc::headless::Command::Kind::Shot;
+  std::erase_if(script->commands, [](const pc::script::Command& c) {
+    return c.kind == pc::script::Command::Kind::Shot;
   });
   const auto& program = kPrograms.at(request->program);
   const Outcome first = Run(options, *script, program);

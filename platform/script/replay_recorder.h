@@ -12,7 +12,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/types.h"
 
-namespace pc::host {
+namespace pc::script {
 
 class ReplayRecorder {
  public:
@@ -45,4 +45,4 @@ class ReplayRecorder {
   std::vector<Entry> entries_;
 };
 
-}  // namespace pc::host
+}  // namespace pc::script

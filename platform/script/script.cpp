@@ -9,7 +9,7 @@
 #include "platform/support/cp437.h"
 #include "platform/support/escaped_word.h"
 
-namespace pc::headless {
+namespace pc::script {
 namespace {
 
 std::string Lower(std::string_view s) {
@@ -292,4 +292,4 @@ std::string ScriptFileWord(std::string_view file) {
   return quoted + "\"";
 }
 
-}  // namespace pc::headless
+}  // namespace pc::script

@@ -10,7 +10,7 @@
 
 #include "platform/machine/types.h"
 
-namespace pc::headless {
+namespace pc::script {
 
 struct Command {
   enum class Kind { Wait, UntilDelay, UntilKeyWait, Key, Mouse, Buttons, Shot, Close };
@@ -58,4 +58,4 @@ std::string ScriptFileWord(std::string_view file);
 // "HH:MM:SS.CC" as a time of day.
 std::optional<TimeOfDay> ParseClock(std::string_view text);
 
-}  // namespace pc::headless
+}  // namespace pc::script

@@ -4,7 +4,7 @@
 
 #include "platform/machine/verify.h"
 
-namespace pc::headless {
+namespace pc::script {
 
 std::string_view VerbOf(Command::Kind kind) {
   switch (kind) {
@@ -81,4 +81,4 @@ bool WithinDocumentedRanges(const Command& c) {
   return false;
 }
 
-}  // namespace pc::headless
+}  // namespace pc::script

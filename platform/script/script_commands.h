@@ -10,7 +10,7 @@
 
 #include "platform/script/script.h"
 
-namespace pc::headless {
+namespace pc::script {
 
 // The one command that is not run but read before the run: the time of day at start.
 inline constexpr std::string_view kClockVerb = "clock";
@@ -61,4 +61,4 @@ std::string ScriptCommandsHelp();
 // the script fuzzer checks every command the parser accepts with it.
 bool WithinDocumentedRanges(const Command& command);
 
-}  // namespace pc::headless
+}  // namespace pc::script

@@ -2,7 +2,7 @@
 
 #include "platform/parts/clock.h"
 
-namespace pc::headless {
+namespace pc::script {
 
 ScriptPlayer::NextCommand CommandsOf(std::vector<Command> commands) {
   return [commands = std::move(commands), next = size_t{0}]() mutable {
@@ -98,4 +98,4 @@ NextTurns ScriptPlayer::Next() const {
   return turns;
 }
 
-}  // namespace pc::headless
+}  // namespace pc::script

@@ -11,7 +11,7 @@
 #include "platform/machine/machine.h"
 #include "platform/script/script.h"
 
-namespace pc::headless {
+namespace pc::script {
 
 class ScriptPlayer {
  public:
@@ -57,4 +57,4 @@ class ScriptPlayer {
 // Commands held whole, one at a time.
 ScriptPlayer::NextCommand CommandsOf(std::vector<Command> commands);
 
-}  // namespace pc::headless
+}  // namespace pc::script

@@ -12,7 +12,7 @@
 #include "platform/support/cp437.h"
 #include "platform/support/escaped_word.h"
 
-namespace pc::headless {
+namespace pc::script {
 
 std::unique_ptr<ScriptReader> ScriptReader::Open(const std::string& file, std::string& error) {
   const bool standard_input = file == "-";
@@ -163,4 +163,4 @@ long ScriptReader::NextUnit() {
   return encoding_ == Encoding::Utf16Le ? first | (second << 8) : (first << 8) | second;
 }
 
-}  // namespace pc::headless
+}  // namespace pc::script

@@ -15,7 +15,7 @@
 
 #include "platform/script/script.h"
 
-namespace pc::headless {
+namespace pc::script {
 
 // A line that cannot be played, met during the run: "NAME: line N: what is wrong".
 class ScriptError : public std::runtime_error {
@@ -76,4 +76,4 @@ class ScriptReader {
   bool ended_ = false;
 };
 
-}  // namespace pc::headless
+}  // namespace pc::script

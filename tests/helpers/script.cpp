@@ -7,9 +7,9 @@
 
 namespace pc::testing {
 
-headless::Script ParseOrFail(std::string_view text) {
+script::Script ParseOrFail(std::string_view text) {
   std::string error;
-  std::optional<headless::Script> script = headless::ParseScript(text, error);
+  std::optional<script::Script> script = script::ParseScript(text, error);
   if (!script) {
     ADD_FAILURE() << "bad script: " << error;
     return {};

@@ -7,6 +7,6 @@
 
 namespace pc::testing {
 
-headless::Script ParseOrFail(std::string_view text);
+script::Script ParseOrFail(std::string_view text);
 
 }  // namespace pc::testing

@@ -99,7 +99,7 @@ namespace {
 ScreenPixels Paint(const std::function<void(Painter&)>& draw,
                    const std::array<int16_t, 4>* rect = nullptr,
                    std::vector<uint8_t>* block = nullptr) {
-  pc::headless::Session session(pc::headless::Options{}, pc::headless::Script{});
+  pc::headless::Session session(pc::headless::Options{}, pc::script::Script{});
   session.Run([&](pc::Machine& m) {
     hunt::Startup(m).StartGraphics();
     Painter painter(m);

@@ -14,8 +14,8 @@
 #include "tests/helpers/scratch_dir.h"
 #include "tests/helpers/script.h"
 
-namespace pc::window {
-using namespace pc::host;
+namespace pc::script {
+
 namespace {
 
 InputEvent Key(uint8_t code) {
@@ -62,9 +62,9 @@ TEST(ReplayRecorder, ScriptParsesBackToTheSameInputAndTimes) {
   r.Input(0, Move(5, 6));
   r.Input(999'999, Key(13));
   r.Input(3'000'000'000, Buttons(1));
-  const headless::Script script = pc::testing::ParseOrFail(r.Script());
+  const script::Script script = pc::testing::ParseOrFail(r.Script());
   EXPECT_EQ(script.clock, (TimeOfDay{23, 59, 59, 99}));
-  using K = headless::Command::Kind;
+  using K = script::Command::Kind;
   ASSERT_EQ(script.commands.size(), 5u);
   EXPECT_EQ(script.commands[0].kind, K::Mouse);
   EXPECT_EQ(script.commands[1].kind, K::Wait);
@@ -134,4 +134,4 @@ TEST(ReplayRecorder, ReplayedHeadlessTheRecordGivesTheSameScreen) {
 }
 
 }  // namespace
-}  // namespace pc::window
+}  // namespace pc::script

@@ -9,7 +9,7 @@
 #include "platform/os/path_text.h"
 #include "tests/helpers/scratch_dir.h"
 
-namespace pc::headless {
+namespace pc::script {
 namespace {
 
 using pc::testing::ScratchDir;
@@ -78,4 +78,4 @@ TEST(ScriptReader, WhatIsNoMarkOrNoCharacter) {
 }
 
 }  // namespace
-}  // namespace pc::headless
+}  // namespace pc::script

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "platform/script/script_commands.h"
+#include "tests/helpers/manual_text.h"
 #include "tests/helpers/scratch_dir.h"
 
-namespace pc::headless {
+namespace pc::script {
 namespace {
 
 using Kind = Command::Kind;
@@ -207,17 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"", std::nullopt}, ClockCase{"+1:00:00.00", std::nullopt}));
 
 // Every command the table declares is documented where a player looks: in pcrun(1), as its manual
-// writes a usage (".BI wait \" MS\""), and in the README's table ("`wait MS`").
+// writes a usage (".BI wait \" MS\"", read as roff reads it), and in the README's table
+// ("`wait MS`").
 TEST(ScriptCommands, EveryCommandIsInTheManualAndTheReadme) {
   std::string manual;
-  std::istringstream lines(pc::testing::ReadFile(std::string(SOURCE_DIR) + "/dist/pcrun.1"));
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.starts_with(".B")) continue;
-    std::string usage;
-    for (char c : line.substr(line.find(' ') + 1)) {
-      if (c != '"' && !(c == ' ' && (usage.empty() || usage.back() == ' '))) usage += c;
-    }
-    manual += "[" + usage + "]";
+  for (const std::string& line : pc::testing::ManualFontLines(
+           pc::testing::ReadFile(std::string(SOURCE_DIR) + "/dist/pcrun.1"))) {
+    manual += "[" + line + "]";
   }
   const std::string readme = pc::testing::ReadFile(std::string(SOURCE_DIR) + "/README.md");
   for (const ScriptCommand& c : kScriptCommands) {
@@ -225,6 +222,17 @@ TEST(ScriptCommands, EveryCommandIsInTheManualAndTheReadme) {
     EXPECT_NE(manual.find("[" + usage + "]"), std::string::npos) << usage << " in pcrun(1)";
     if (usage.ends_with("...")) usage.replace(usage.size() - 3, 3, "\u2026");
     EXPECT_NE(readme.find("`" + usage + "`"), std::string::npos) << usage << " in the README";
+  }
+}
+
+// The documentation checks read a manual as roff sets it, so that its escapes are no mismatch.
+TEST(ScriptCommands, TheManualIsReadAsRoffSetsIt) {
+  for (const auto& [line, text] :
+       {std::pair{".BI mouse\\-rel \" DX DY\"", "mouse-rel DX DY"},
+        std::pair{".BR F8 \" or \" Pause", "F8 or Pause"},
+        std::pair{".B pcrun \\-\\-help", "pcrun --help"},
+        std::pair{".I \\&.txt \\fBfile\\fR", ".txt file"}, std::pair{"C:\\ehunt", "C:\\hunt"}}) {
+    EXPECT_EQ(pc::testing::RoffText(line), text) << line;
   }
 }
 
@@ -242,4 +250,4 @@ TEST(ScriptCommands, ABadLineIsToldItsUsageFromTheTable) {
 }
 
 }  // namespace
-}  // namespace pc::headless
+}  // namespace pc::script

@@ -465,7 +465,7 @@ bool MakeGamePictures(const std::filesystem::path& out_dir,
   std::filesystem::create_directories(out_dir);
   if (!preview_dir.empty()) std::filesystem::create_directories(preview_dir);
 
-  pc::headless::Session session(pc::headless::Options{}, pc::headless::Script{});
+  pc::headless::Session session(pc::headless::Options{}, pc::script::Script{});
   bool ok = true;
   session.Run([&](pc::Machine& machine) {
     Artist artist(machine);

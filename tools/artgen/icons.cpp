@@ -59,7 +59,7 @@ std::vector<uint8_t> IconPixels(const pc::Video& screen, const IconSquare& squar
 
 std::vector<uint8_t> HuntIcon(int size) {
   std::vector<uint8_t> rgba;
-  pc::headless::Session session(pc::headless::Options{}, pc::headless::Script{});
+  pc::headless::Session session(pc::headless::Options{}, pc::script::Script{});
   session.Run([&](pc::Machine& machine) {
     DrawTitleScreen(machine);
     rgba = IconPixels(
@@ -71,8 +71,8 @@ std::vector<uint8_t> HuntIcon(int size) {
 // The practice's logo, as the program draws it before it waits for its first key.
 std::vector<uint8_t> AimIcon(int size) {
   std::string error;
-  std::optional<pc::headless::Script> script =
-      pc::headless::ParseScript("until keywait\nclose\n", error);
+  std::optional<pc::script::Script> script =
+      pc::script::ParseScript("until keywait\nclose\n", error);
   pc::headless::Session session(pc::headless::Options{}, std::move(*script));
   session.Run(aim::Main);
   const pc::Video& screen = session.machine().video;

@@ -21,7 +21,7 @@ void InputQueue::Buttons(uint16_t held, int64_t host_ns) {
   buttons_host_ns_ = host_ns;
 }
 
-int64_t InputQueue::Post(Machine& machine, ReplayRecorder& recorder) {
+int64_t InputQueue::Post(Machine& machine, script::ReplayRecorder& recorder) {
   const int64_t now = machine.clock.Now();
   int64_t oldest = -1;
   const auto post = [&](const InputEvent& event, int64_t host_ns) {

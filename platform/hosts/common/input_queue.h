@@ -39,7 +39,7 @@ class InputQueue {
 
   // Hands everything over at the machine's present moment. Gives the host time of the oldest event
   // handed over, or -1 for none.
-  int64_t Post(Machine& machine, ReplayRecorder& recorder);
+  int64_t Post(Machine& machine, script::ReplayRecorder& recorder);
 
   // The program placed the driver's pointer (function 4) since the last call: the moves queued
   // before are dropped and the next is measured from the placed point. True when it did, for a host

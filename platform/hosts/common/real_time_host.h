@@ -36,7 +36,7 @@ class RealTimeHost {
   // The program placed the driver's pointer: a host whose pointer can be moved moves it there.
   virtual void PointAt(const Machine&) {}
   // A replay played as the run's input reached a shot line, or its end.
-  virtual void Shot(const headless::Command&, const Machine&) {}
+  virtual void Shot(const script::Command&, const Machine&) {}
   virtual void ReplayEnded() {}
 };
 

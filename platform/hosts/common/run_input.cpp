@@ -6,10 +6,10 @@
 
 namespace pc::host {
 
-void RunInput::Play(headless::Script script, RealTimeHost& host) {
+void RunInput::Play(script::Script script, RealTimeHost& host) {
   player_.emplace(
       std::move(script),
-      [&host](const headless::Command& shot, const Machine& m) { host.Shot(shot, m); },
+      [&host](const script::Command& shot, const Machine& m) { host.Shot(shot, m); },
       [this](int64_t at_ns, const InputEvent& event) { recorder_.Input(at_ns, event); });
 }
 

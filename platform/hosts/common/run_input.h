@@ -32,11 +32,11 @@ class RunInput {
       : recorder_(start, std::move(program), std::move(host_name)) {}
 
   InputQueue& queue() { return queue_; }
-  ReplayRecorder& recorder() { return recorder_; }
-  const ReplayRecorder& recorder() const { return recorder_; }
+  script::ReplayRecorder& recorder() { return recorder_; }
+  const script::ReplayRecorder& recorder() const { return recorder_; }
 
   // The replay is the run's input until its end; the player's own input is dropped meanwhile.
-  void Play(headless::Script script, RealTimeHost& host);
+  void Play(script::Script script, RealTimeHost& host);
   bool Replaying() const { return player_.has_value(); }
   // A sleep ends for the player's input: never while a replay plays.
   bool Waiting() const { return !player_ && queue_.Waiting(); }
@@ -51,9 +51,9 @@ class RunInput {
   const InputLatency& Latency() const { return latency_; }
 
  private:
-  ReplayRecorder recorder_;
+  script::ReplayRecorder recorder_;
   InputQueue queue_;
-  std::optional<headless::ScriptPlayer> player_;
+  std::optional<script::ScriptPlayer> player_;
   bool begun_ = false;
   int64_t last_post_ns_ = -1;      // emulated time of the last yield that took input
   int64_t unshown_since_ns_ = -1;  // host time of the oldest input taken but not yet looked at

@@ -76,7 +76,7 @@ std::string Usage(const Programs& programs) {
          "\n"
          "Script: one command a line, each run after the one before it has completed;\n"
          "blank lines are skipped and a word starting with # begins a comment.\n" +
-         ScriptCommandsHelp() +
+         script::ScriptCommandsHelp() +
          "After the last line the program runs on until it ends or reaches the limit.\n"
          "The script is read a line at a time as the run goes (a line holds at most 64 KiB).\n"
          "\n"
@@ -162,7 +162,7 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
       } else if (a == "--wav") {
         request.wav_file = *v;
       } else if (a == "--clock") {
-        const std::optional<TimeOfDay> t = ParseClock(*v);
+        const std::optional<TimeOfDay> t = script::ParseClock(*v);
         if (!t) return fail("--clock: not a time of day HH:MM:SS.CC: " + EscapedWord(*v));
         options.machine.start_time = *t;
       } else if (a == "--heap") {
@@ -253,9 +253,9 @@ int Run(const std::vector<std::string>& args, const Programs& programs, bool clo
   host::LineEndOutput console(std::cout);
   options.machine.console_out = &console;
 
-  std::unique_ptr<ScriptReader> script;
+  std::unique_ptr<script::ScriptReader> script;
   if (!request->script_file.empty() &&
-      !(script = ScriptReader::Open(request->script_file, error))) {
+      !(script = script::ScriptReader::Open(request->script_file, error))) {
     std::cerr << "pcrun: " << error << "\n";
     return kUsageError;
   }
@@ -282,17 +282,17 @@ int Run(const std::vector<std::string>& args, const Programs& programs, bool clo
   const SignalCleanup cleanup(std::move(temporaries));
 
   std::optional<TimeOfDay> clock;
-  ScriptPlayer::NextCommand next = [] { return std::optional<Command>(); };
+  script::ScriptPlayer::NextCommand next = [] { return std::optional<script::Command>(); };
   int64_t waits_ns = 0;  // the script's wait lines read so far
   if (script) {
     clock = script->clock();
     next = [&script, &waits_ns, close_at_end, closed = false]() mutable {
-      std::optional<Command> command = script->Next();
+      std::optional<script::Command> command = script->Next();
       if (!command && close_at_end && !std::exchange(closed, true)) {
         command.emplace();
-        command->kind = Command::Kind::Close;
+        command->kind = script::Command::Kind::Close;
       }
-      if (command && command->kind == Command::Kind::Wait) {
+      if (command && command->kind == script::Command::Kind::Wait) {
         waits_ns += std::min(command->ns, kLongestLimitMs * 1'000'000 - waits_ns);
       }
       return command;
@@ -314,7 +314,7 @@ int Run(const std::vector<std::string>& args, const Programs& programs, bool clo
   int code = 0;
   try {
     code = session.Run(programs.at(request->program));
-  } catch (const ScriptError& bad_line) {
+  } catch (const script::ScriptError& bad_line) {
     console.EndOpenLine();
     std::cerr << "pcrun: " << bad_line.what() << "\n";
     return kUsageError;

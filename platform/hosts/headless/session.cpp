@@ -19,19 +19,20 @@ MachineConfig ConfigFor(const Options& options, const std::optional<TimeOfDay>& 
 
 }  // namespace
 
-Session::Session(Options options, Script script)
-    : Session(std::move(options), script.clock, CommandsOf(std::move(script.commands))) {}
+Session::Session(Options options, script::Script script)
+    : Session(std::move(options), script.clock, script::CommandsOf(std::move(script.commands))) {}
 
-Session::Session(Options options, std::optional<TimeOfDay> clock, ScriptPlayer::NextCommand next)
+Session::Session(Options options, std::optional<TimeOfDay> clock,
+                 script::ScriptPlayer::NextCommand next)
     : options_(std::move(options)),
       clock_(clock),
       player_(std::move(next),
-              [this](const Command& shot, const Machine& m) { WriteShot(shot, m); }) {
+              [this](const script::Command& shot, const Machine& m) { WriteShot(shot, m); }) {
   machine_ = std::make_unique<Machine>(ConfigFor(options_, clock_), *this);
   recording_due_ns_.assign(options_.recordings.size(), 0);
 }
 
-void Session::WriteShot(const Command& shot, const Machine& m) const {
+void Session::WriteShot(const script::Command& shot, const Machine& m) const {
   std::filesystem::path file = os::PathOf(shot.file);
   if (file.is_relative()) file = options_.shot_dir / file;
   std::string error;

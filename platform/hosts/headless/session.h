@@ -41,9 +41,9 @@ class OutputError : public std::runtime_error {
 
 class Session final : public Backend {
  public:
-  Session(Options options, Script script);
+  Session(Options options, script::Script script);
   // A script read as the run goes: its clock line, and its commands as the player asks for them.
-  Session(Options options, std::optional<TimeOfDay> clock, ScriptPlayer::NextCommand next);
+  Session(Options options, std::optional<TimeOfDay> clock, script::ScriptPlayer::NextCommand next);
 
   // Runs the program to its end, the script's end or the limit, and gives the exit code (124 at
   // the limit, with a line on standard error). A shot that cannot be written throws OutputError;
@@ -58,7 +58,7 @@ class Session final : public Backend {
   void ToneChanged(int64_t at_ns, uint16_t hz) override;
 
  private:
-  void WriteShot(const Command& shot, const Machine& m) const;
+  void WriteShot(const script::Command& shot, const Machine& m) const;
   // Sets next_turns_ to the first yields at which the script, a recording, the watch or the limit
   // has something to do.
   void PlanTurns();
@@ -67,7 +67,7 @@ class Session final : public Backend {
   Options options_;
   std::vector<int64_t> recording_due_ns_;  // when each recording wants its next yield
   std::optional<TimeOfDay> clock_;
-  ScriptPlayer player_;
+  script::ScriptPlayer player_;
   bool limit_reached_ = false;
   std::unique_ptr<Machine> machine_;
 };

@@ -43,7 +43,7 @@ class ConsoleLines final : public std::streambuf {
 TimeOfDay StartTime() {
   char value[32] = {};
   if (page_option("clock", value, sizeof value) != 0) {
-    if (const std::optional<TimeOfDay> clock = headless::ParseClock(value)) return *clock;
+    if (const std::optional<TimeOfDay> clock = script::ParseClock(value)) return *clock;
   }
   return host::HostTimeOfDay();
 }

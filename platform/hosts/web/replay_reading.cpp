@@ -11,7 +11,7 @@ bool ReplayReading::Step(int lines) {
   for (int n = 0; n < lines && at_ < text.size(); ++n) {
     const size_t newline = text.find('\n', at_);
     const size_t end = newline == std::string_view::npos ? text.size() : newline;
-    std::optional<headless::Command> command = parser_.Line(text.substr(at_, end - at_), error_);
+    std::optional<script::Command> command = parser_.Line(text.substr(at_, end - at_), error_);
     at_ = end + 1;
     if (!error_.empty()) return false;
     if (command) script_.commands.push_back(std::move(*command));
@@ -19,7 +19,7 @@ bool ReplayReading::Step(int lines) {
   return at_ < text_.size();
 }
 
-std::optional<headless::Script> ReplayReading::Take(std::string& error) {
+std::optional<script::Script> ReplayReading::Take(std::string& error) {
   if (!error_.empty()) {
     error = error_;
     return std::nullopt;

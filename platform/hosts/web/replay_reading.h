@@ -18,13 +18,13 @@ class ReplayReading {
   bool Step(int lines);
 
   // After the last Step: the script, or nullopt with `error` set to "line N: what is wrong".
-  std::optional<headless::Script> Take(std::string& error);
+  std::optional<script::Script> Take(std::string& error);
 
  private:
   std::string text_;
   size_t at_ = 0;
-  headless::ScriptParser parser_;
-  headless::Script script_;
+  script::ScriptParser parser_;
+  script::Script script_;
   std::string error_;
 };
 

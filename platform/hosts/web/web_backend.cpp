@@ -189,7 +189,7 @@ void WebBackend::WriteScreenshot(const Machine& machine) {
   input_.recorder().Screenshot(machine.clock.Now(), name);
 }
 
-void WebBackend::Shot(const headless::Command& shot, const Machine& machine) {
+void WebBackend::Shot(const script::Command& shot, const Machine& machine) {
   if (!replay_shots_) return;
   const std::string name = std::filesystem::path(shot.file).filename().string();
   const std::string png = EncodePng(ComposeScreenPicture(machine));
@@ -216,7 +216,7 @@ void WebBackend::ReadReplay() {
   while (more && host::HostNow() < until_ns) more = reading_->Step(64);
   if (more) return;
   std::string error;
-  std::optional<headless::Script> script = reading_->Take(error);
+  std::optional<script::Script> script = reading_->Take(error);
   reading_.reset();
   if (!script) {
     page_notice(("This replay cannot be played: " + error).c_str(), 0);

@@ -26,7 +26,7 @@ namespace pc::web {
 // A replay to play as a run's input; its shot lines download their pictures only when `shots`
 // (the player was asked).
 struct PageReplay {
-  headless::Script script;
+  script::Script script;
   bool shots = false;
   int rate = 1;  // watched at this many times real time; 0 to its end at once
 };
@@ -61,7 +61,7 @@ class WebBackend final : public Backend, host::RealTimeHost {
   bool Interrupted() const override { return next_replay_ || restart_; }
   bool FrameWanted() override;
   bool Present(const Machine& machine) override;
-  void Shot(const headless::Command& shot, const Machine& machine) override;
+  void Shot(const script::Command& shot, const Machine& machine) override;
   void ReplayEnded() override;
 
   void Pump(Machine* machine);

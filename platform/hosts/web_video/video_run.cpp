@@ -29,21 +29,21 @@ std::string RecordText() {
 
 int MakeVideo(const std::string& program_name, const std::function<void(Machine&)>& program) {
   std::string error;
-  std::optional<headless::Script> script = headless::ParseScript(RecordText(), error);
+  std::optional<script::Script> script = script::ParseScript(RecordText(), error);
   if (!script) {
     video_failed(("This record cannot be played: " + error).c_str());
     return 2;
   }
   // The video shows the run, not the screenshots taken in it; it ends where the record does.
   std::erase_if(script->commands,
-                [](const headless::Command& c) { return c.kind == headless::Command::Kind::Shot; });
+                [](const script::Command& c) { return c.kind == script::Command::Kind::Shot; });
   int64_t waits_ns = 0;
-  for (const headless::Command& c : script->commands) {
-    if (c.kind == headless::Command::Kind::Wait) {
+  for (const script::Command& c : script->commands) {
+    if (c.kind == script::Command::Kind::Wait) {
       waits_ns = std::min(waits_ns + c.ns, std::numeric_limits<int64_t>::max() / 4);
     }
   }
-  script->commands.push_back({.kind = headless::Command::Kind::Close});
+  script->commands.push_back({.kind = script::Command::Kind::Close});
   video_length(static_cast<double>(waits_ns));
 
   PageVideo video;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/hosts/common/game_folder.h"
-#include "platform/hosts/common/launch_options.h"
-#include "platform/hosts/common/settings_file.h"
+#include "platform/hosts/window/launch_options.h"
+#include "platform/hosts/window/settings_file.h"
 #include "platform/hosts/window/start_failure.h"
 #include "platform/hosts/window/window.h"
 #include "platform/os/command_line.h"
@@ -20,26 +20,26 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
                    const std::function<void(Machine&)>& program) {
   os::UseStartersConsole();
   const std::vector<std::string> args = os::Arguments(argc, argv);
-  const host::CommandLine line = host::ParseCommandLine(program_name, args);
+  const CommandLine line = ParseCommandLine(program_name, args);
   switch (line.action) {
-    case host::CommandLine::Action::Help:
-    case host::CommandLine::Action::Version:
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
       SayAsked(program_name, line.message);
       return 0;
-    case host::CommandLine::Action::Error:
+    case CommandLine::Action::Error:
       SayStartFailure(program_name, line.message);
-      return host::kUsageExitCode;
-    case host::CommandLine::Action::Run:
+      return kUsageExitCode;
+    case CommandLine::Action::Run:
       break;
   }
-  const host::LaunchOptions& options = line.options;
+  const LaunchOptions& options = line.options;
   std::error_code error;
   for (const auto& [name, folder] : {std::pair{"--dir", options.dir}, {"--out", options.out_dir}}) {
     if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
       SayStartFailure(program_name, program_name + ": option " + name + ": no folder " +
                                         os::TextOf(folder) + " (" + program_name +
                                         " --help tells the options)");
-      return host::kUsageExitCode;
+      return kUsageExitCode;
     }
   }
   std::filesystem::path dir = options.dir;
@@ -51,15 +51,14 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
     dir = ".";
   }
   // The settings file's choices, under those of the command line for this run.
-  const std::filesystem::path settings_file = host::SettingsPath();
-  const host::SettingsRead read =
-      settings_file.empty() ? host::SettingsRead{} : host::ReadSettings(settings_file);
+  const std::filesystem::path settings_file = SettingsPath();
+  const SettingsRead read = settings_file.empty() ? SettingsRead{} : ReadSettings(settings_file);
   if (!read.error.empty()) {
     std::cerr << program_name << ": the settings in " << os::TextOf(settings_file)
               << " are not used (" << read.error << "); the file is left as it is\n";
   }
-  const host::WindowChoices stored = read.choices.Over({});
-  host::SettingsKeeper keeper(settings_file, stored, read.error.empty(), program_name);
+  const WindowChoices stored = read.choices.Over({});
+  SettingsKeeper keeper(settings_file, stored, read.error.empty(), program_name);
   WindowSettings settings;
   settings.program = program_name;
   settings.out_dir = options.out_dir;
@@ -68,7 +67,7 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
   const RunResult result = RunInWindow(settings, dir, program, options.clock);
   // A window the player resized to a whole multiple opens at that size next time.
   if (result.resized_scale > 0) {
-    keeper.Keep([&](host::WindowChoices& c) { c.scale = result.resized_scale; });
+    keeper.Keep([&](WindowChoices& c) { c.scale = result.resized_scale; });
   }
   return result.exit_code;
 }

@@ -1,6 +1,6 @@
 #include "platform/hosts/window/output_files.h"
 
-#include "platform/hosts/common/numbered_file.h"
+#include "platform/hosts/window/numbered_file.h"
 #include "platform/machine/screen_picture.h"
 #include "platform/support/atomic_file.h"
 
@@ -8,7 +8,7 @@ namespace pc::window {
 
 Written WriteScreenshot(const std::filesystem::path& dir, const std::string& program,
                         const Machine& machine) {
-  Written w{host::NextNumberedFile(dir, program, ".png"), {}};
+  Written w{NextNumberedFile(dir, program, ".png"), {}};
   if (!WritePng(ComposeScreenPicture(machine), w.file, &w.error) && w.error.empty()) {
     w.error = "not written";
   }
@@ -16,8 +16,8 @@ Written WriteScreenshot(const std::filesystem::path& dir, const std::string& pro
 }
 
 Written WriteReplay(const std::filesystem::path& dir, const std::string& program,
-                    const host::ReplayRecorder& recorder) {
-  Written w{host::NextNumberedFile(dir, program + "-replay", ".txt"), {}};
+                    const script::ReplayRecorder& recorder) {
+  Written w{NextNumberedFile(dir, program + "-replay", ".txt"), {}};
   if (!WriteWholeFile(w.file, recorder.Script(), &w.error) && w.error.empty()) {
     w.error = "not written";
   }

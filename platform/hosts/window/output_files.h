@@ -21,6 +21,6 @@ Written WriteScreenshot(const std::filesystem::path& dir, const std::string& pro
 
 // `program`-replay-NNN.txt: the record so far.
 Written WriteReplay(const std::filesystem::path& dir, const std::string& program,
-                    const host::ReplayRecorder& recorder);
+                    const script::ReplayRecorder& recorder);
 
 }  // namespace pc::window

@@ -10,7 +10,7 @@
 #include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/line_end_output.h"
 #include "platform/hosts/common/quick_end.h"
-#include "platform/hosts/common/window_title.h"
+#include "platform/hosts/window/window_title.h"
 #include "platform/hosts/window/x11_errors.h"
 #include "platform/os/desktop_launch.h"
 #include "platform/os/message_box.h"
@@ -89,7 +89,7 @@ std::string Wrapped(const std::string& words, size_t width) {
 void SayQuickEnd(const std::string& program, const std::string& words, bool video) {
   std::cerr << words << "\n";
   if (!video || !os::StartedFromDesktop()) return;
-  const std::string title = host::WindowTitle(program, {});
+  const std::string title = WindowTitle(program, {});
   if (os::ShowSystemMessageBox(title, words, false)) return;
   const os::BoxHelpersEndWithProgram helpers;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), Wrapped(words, 60).c_str(),

@@ -18,13 +18,13 @@
 #include "platform/hosts/common/real_time_host.h"
 #include "platform/hosts/common/run_input.h"
 #include "platform/hosts/common/screen_watch.h"
-#include "platform/hosts/common/settings_file.h"
-#include "platform/hosts/common/window_choices.h"
-#include "platform/hosts/common/window_title.h"
 #include "platform/hosts/window/display_window.h"
 #include "platform/hosts/window/presenter.h"
+#include "platform/hosts/window/settings_file.h"
 #include "platform/hosts/window/speaker_audio.h"
+#include "platform/hosts/window/window_choices.h"
 #include "platform/hosts/window/window_input.h"
+#include "platform/hosts/window/window_title.h"
 #include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/types.h"
@@ -43,9 +43,9 @@ struct LatencyFigures {
 struct WindowSettings {
   std::string program = "pc";           // names the window, its messages and its files
   std::filesystem::path out_dir = ".";  // where screenshots and replay records go
-  host::WindowChoices choices;
+  WindowChoices choices;
   // Keeps the choices the player makes with the window's keys; none: they are not kept.
-  host::SettingsKeeper* keeper = nullptr;
+  SettingsKeeper* keeper = nullptr;
 };
 
 class WindowBackend final : public Backend, host::RealTimeHost {
@@ -77,9 +77,9 @@ class WindowBackend final : public Backend, host::RealTimeHost {
 
   void Handle(Machine& machine, const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
-  void HandleHostKey(Machine& machine, HostKey key);
+  void HandleHostKey(Machine& machine, HostKeyEvent key);
   host::Scaling Scaling() const;
-  void SetStates(host::HostStates states);
+  void SetState(bool HostStates::*state, bool on);
   void ShowTitle();
   void Notify(const std::string& notice);
   void WriteScreenshot(const Machine& machine);
@@ -100,7 +100,7 @@ class WindowBackend final : public Backend, host::RealTimeHost {
   bool redraw_ = true;
   bool closing_ = false;  // the window was closed: the program ends at the next yield
 
-  host::HostStates states_;
+  HostStates states_;
   bool paused_by_focus_ = false;  // the pause came with the focus's loss, and goes with its return
   std::string notice_;            // a failure said in the title bar for a few seconds
   int64_t notice_until_ns_ = 0;

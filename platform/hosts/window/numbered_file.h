@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string_view>
 
-namespace pc::host {
+namespace pc::window {
 
 // The first "STEM-NNN.EXT" in `dir` that does not exist yet, counting from 001.
 std::filesystem::path NextNumberedFile(const std::filesystem::path& dir, std::string_view stem,
                                        std::string_view extension);
 
-}  // namespace pc::host
+}  // namespace pc::window

@@ -1,4 +1,4 @@
-#include "platform/hosts/common/settings_file.h"
+#include "platform/hosts/window/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "tests/helpers/scratch_dir.h"
 
-namespace pc::host {
+namespace pc::window {
 namespace {
 
 using pc::testing::ReadFile;
@@ -17,7 +17,7 @@ TEST(SettingsFile, WhatIsWrittenReadsBackAndHandEditsCount) {
   const auto file = ScratchDir() / "settings.ini";
   WindowChoices choices;
   choices.scale = 3;
-  choices.scaling = Scaling::Fit;
+  choices.scaling = host::Scaling::Fit;
   choices.volume = 40;
   choices.mute = choices.pause_unfocused = true;
   WriteFile(file, SettingsText(choices));
@@ -74,4 +74,4 @@ TEST(SettingsFile, TheKeeperWritesChangesAndLeavesABadFileAlone) {
 }
 
 }  // namespace
-}  // namespace pc::host
+}  // namespace pc::window

@@ -1,9 +1,9 @@
-#include "platform/hosts/common/numbered_file.h"
+#include "platform/hosts/window/numbered_file.h"
 
 #include <cstdio>
 #include <string>
 
-namespace pc::host {
+namespace pc::window {
 
 std::filesystem::path NextNumberedFile(const std::filesystem::path& dir, std::string_view stem,
                                        std::string_view extension) {
@@ -16,4 +16,4 @@ std::filesystem::path NextNumberedFile(const std::filesystem::path& dir, std::st
   }
 }
 
-}  // namespace pc::host
+}  // namespace pc::window

@@ -1,4 +1,4 @@
-#include "platform/hosts/common/settings_file.h"
+#include "platform/hosts/window/settings_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,12 +8,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/hosts/common/launch_options.h"
+#include "platform/hosts/window/launch_options.h"
 #include "platform/os/path_text.h"
 #include "platform/os/user_folders.h"
 #include "platform/support/atomic_file.h"
 
-namespace pc::host {
+namespace pc::window {
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
@@ -38,9 +38,9 @@ std::string TakeLine(std::string_view name, std::string_view value, ChoicesNamed
     }
   } else if (name == "scaling") {
     if (value == "whole") {
-      choices.scaling = Scaling::Whole;
+      choices.scaling = host::Scaling::Whole;
     } else if (value == "fit") {
-      choices.scaling = Scaling::Fit;
+      choices.scaling = host::Scaling::Fit;
     } else if (value != "auto") {
       return "scaling is auto, whole or fit";
     }
@@ -113,9 +113,9 @@ std::string SettingsText(const WindowChoices& c) {
          "[window]\n"
       << "scale = " << (c.scale > 0 ? std::to_string(c.scale) : "auto") << "\n"
       << "scaling = "
-      << (!c.scaling                   ? "auto"
-          : *c.scaling == Scaling::Fit ? "fit"
-                                       : "whole")
+      << (!c.scaling                         ? "auto"
+          : *c.scaling == host::Scaling::Fit ? "fit"
+                                             : "whole")
       << "\n"
       << "volume = " << c.volume << "\n"
       << "mute = " << yes(c.mute) << "\n"
@@ -146,4 +146,4 @@ void SettingsKeeper::Keep(const std::function<void(WindowChoices&)>& change) {
   }
 }
 
-}  // namespace pc::host
+}  // namespace pc::window

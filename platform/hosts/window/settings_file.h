@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/hosts/common/window_choices.h"
+#include "platform/hosts/window/window_choices.h"
 
-namespace pc::host {
+namespace pc::window {
 
 // The file's place by the environment; empty when it names no settings folder.
 std::filesystem::path SettingsPath();
@@ -49,4 +49,4 @@ class SettingsKeeper {
   std::string program_;
 };
 
-}  // namespace pc::host
+}  // namespace pc::window

@@ -1,18 +1,15 @@
-// The window programs' command line, the window's title, and where the game's pictures are found.
-#include "platform/hosts/common/launch_options.h"
+// The window programs' command line and the window's title.
+#include "platform/hosts/window/launch_options.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
 
-#include "platform/hosts/common/game_folder.h"
-#include "platform/hosts/common/line_end_output.h"
-#include "platform/hosts/common/window_title.h"
+#include "platform/hosts/window/window_title.h"
 #include "platform/os/user_folders.h"
-#include "tests/helpers/scratch_dir.h"
 
-namespace pc::host {
+namespace pc::window {
 namespace {
 
 using Action = CommandLine::Action;
@@ -33,10 +30,11 @@ TEST(LaunchOptions, EveryOptionInBothSpellings) {
   EXPECT_EQ(c.scale, 3);
   EXPECT_EQ(c.mute, true);
   EXPECT_EQ(c.volume, 40);
-  EXPECT_EQ(c.scaling, Scaling::Fit);
+  EXPECT_EQ(c.scaling, host::Scaling::Fit);
   EXPECT_EQ(c.pause_unfocused, true);
   EXPECT_EQ(line.options.clock, (TimeOfDay{10, 20, 0, 50}));
-  EXPECT_EQ(Parse({"--fit", "--integer"}).options.choices.scaling, Scaling::Whole);  // the last
+  EXPECT_EQ(Parse({"--fit", "--integer"}).options.choices.scaling,
+            host::Scaling::Whole);  // the last
 
   // Nothing given: every choice is left to the settings.
   const CommandLine plain = Parse({});
@@ -102,28 +100,5 @@ TEST(WindowTitle, NamesTheProgramAndTheStatesThatHoldOrANotice) {
             "ZUVMEKO - aim: no screenshot");
 }
 
-// Installed, the binary finds the pictures where the host's layout puts them (<prefix>/bin/hunt:
-// <prefix>/share/zuvmeko/game); else the source tree's game/ where the build has that fallback.
-TEST(GameFolder, InstalledBesideTheBinaryElseTheSourceTree) {
-  const auto prefix = pc::testing::ScratchDir();
-  std::filesystem::create_directories(prefix / "bin");
-  EXPECT_EQ(GameFolder(prefix / "bin" / "hunt"), std::filesystem::path(SOURCE_GAME_DIR));
-  const std::filesystem::path installed = pc::os::InstalledGameFolder(prefix / "bin" / "hunt");
-  std::filesystem::create_directories(installed);
-  EXPECT_EQ(GameFolder(prefix / "bin" / "hunt"), installed.lexically_normal());
-  EXPECT_FALSE(pc::os::ThisExecutable().empty());
-}
-
-TEST(LineEndOutput, EndsALineLeftOpenAndOnlyThat) {
-  for (const auto& [text, shown] : {std::pair{"31", "31\n"}, std::pair{"hits\n", "hits\n"},
-                                    std::pair{"", ""}, std::pair{"a\nb", "a\nb\n"}}) {
-    std::ostringstream terminal;
-    LineEndOutput out(terminal);
-    out << text;
-    out.EndOpenLine();
-    EXPECT_EQ(terminal.str(), shown);
-  }
-}
-
 }  // namespace
-}  // namespace pc::host
+}  // namespace pc::window

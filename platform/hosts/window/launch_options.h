@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/hosts/common/window_choices.h"
+#include "platform/hosts/window/window_choices.h"
 #include "platform/machine/types.h"
 
-namespace pc::host {
+namespace pc::window {
 
 struct LaunchOptions {
   std::filesystem::path dir;            // the program's current directory; empty: the default
@@ -36,4 +36,4 @@ std::optional<int> WholeNumberIn(std::string_view text, int low, int high);
 // `args`: the arguments after the program's name.
 CommandLine ParseCommandLine(std::string_view program, std::span<const std::string> args);
 
-}  // namespace pc::host
+}  // namespace pc::window

@@ -1,14 +1,15 @@
-#include "platform/hosts/common/launch_options.h"
+#include "platform/hosts/window/launch_options.h"
 
 #include <charconv>
 #include <optional>
 
+#include "platform/hosts/window/host_actions.h"
 #include "platform/os/path_text.h"
 #include "platform/os/user_folders.h"
 #include "platform/script/script.h"
 #include "platform/support/escaped_word.h"
 
-namespace pc::host {
+namespace pc::window {
 namespace {
 
 std::string Usage(std::string_view program) {
@@ -42,19 +43,8 @@ std::string Usage(std::string_view program) {
          std::string(os::kSettingsFileSaid) +
          ".\n"
          "\n"
-         "Keys of the window (the program never sees them):\n"
-         "  F7               fit the picture to the window, or scale it by whole numbers\n"
-         "  F8 or Pause      pause and go on: the clock and the sound stop\n"
-         "  F9, held         fast forward: the clock runs 20 times as fast, without sound\n"
-         "  F10              sound off and on\n"
-         "  Alt+Enter        full screen and back\n"
-         "  PrintScreen, F11 save the screen as " +
-         p +
-         "-NNN.png\n"
-         "  F12              save the input so far as " +
-         p +
-         "-replay-NNN.txt, a pcrun script\n"
-         "                   that repeats the run and its screenshots\n";
+         "Keys of the window (the program never sees them):\n" +
+         window::HostKeysHelp(program);
 }
 
 }  // namespace
@@ -107,7 +97,7 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
     } else if (name == "--mute") {
       choices.mute = true;
     } else if (name == "--fit" || name == "--integer") {
-      choices.scaling = name == "--fit" ? Scaling::Fit : Scaling::Whole;
+      choices.scaling = name == "--fit" ? host::Scaling::Fit : host::Scaling::Whole;
     } else if (name == "--pause-unfocused") {
       choices.pause_unfocused = true;
     } else if (name == "--dir" || name == "--out") {
@@ -125,7 +115,7 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
                     "'");
       choices.volume = *volume;
     } else if (name == "--clock") {
-      line.options.clock = headless::ParseClock(*value);
+      line.options.clock = script::ParseClock(*value);
       if (!line.options.clock) {
         return fail("option --clock takes a time of day as HH:MM:SS.CC, not '" +
                     EscapedWord(*value) + "'");
@@ -137,4 +127,4 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
   return line;
 }
 
-}  // namespace pc::host
+}  // namespace pc::window

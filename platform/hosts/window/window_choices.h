@@ -7,12 +7,12 @@
 
 #include "platform/hosts/common/picture_layout.h"
 
-namespace pc::host {
+namespace pc::window {
 
 struct WindowChoices {
   int scale = 0;  // the window's first size in multiples of 640x480; 0: 2 where it fits, else 1
   // None: whole multiples in a window, and in full screen what FullScreenScaling says.
-  std::optional<Scaling> scaling;
+  std::optional<host::Scaling> scaling;
   int volume = 100;  // 0..100
   bool mute = false;
   bool fullscreen = false;
@@ -22,7 +22,7 @@ struct WindowChoices {
 // Some of the choices: those a command line or a settings file names.
 struct ChoicesNamed {
   std::optional<int> scale;
-  std::optional<Scaling> scaling;
+  std::optional<host::Scaling> scaling;
   std::optional<int> volume;
   std::optional<bool> mute, fullscreen, pause_unfocused;
 
@@ -38,4 +38,4 @@ struct ChoicesNamed {
   }
 };
 
-}  // namespace pc::host
+}  // namespace pc::window

@@ -1,0 +1,17 @@
+#include "platform/hosts/window/window_title.h"
+
+namespace pc::window {
+
+std::string WindowTitle(std::string_view program, HostStates states, std::string_view notice) {
+  std::string title = "ZUVMEKO - " + std::string(program);
+  if (!notice.empty()) return title + ": " + std::string(notice);
+  std::string notes;
+  for (const HostActionRow& row : kHostActions) {
+    if (row.state != nullptr && states.*row.state) {
+      notes += (notes.empty() ? "" : ", ") + std::string(row.state_word);
+    }
+  }
+  return notes.empty() ? title : title + " (" + notes + ")";
+}
+
+}  // namespace pc::window
