@@ -122,10 +122,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"jump 3", "line 1: unknown command jump"},
         BadCase{"wait 1\n\n# c\nwiat 2", "line 4: unknown command wiat"},
         BadCase{"wait", "line 1: usage: wait MS"},
-        BadCase{"wait x", "line 1: wait: not a number of milliseconds (at most 6 decimals): x"},
-        BadCase{"wait -1", "line 1: wait: not a number of milliseconds (at most 6 decimals): -1"},
+        BadCase{"wait x",
+                "line 1: wait: not a number of milliseconds from 0 to 999999999 with at most 6 "
+                "decimals: x"},
+        BadCase{"wait -1",
+                "line 1: wait: not a number of milliseconds from 0 to 999999999 with at most 6 "
+                "decimals: -1"},
         BadCase{"wait 1.1234567",
-                "line 1: wait: not a number of milliseconds (at most 6 decimals): 1.1234567"},
+                "line 1: wait: not a number of milliseconds from 0 to 999999999 with at most 6 "
+                "decimals: 1.1234567"},
+        BadCase{"wait 9223372036854",
+                "line 1: wait: not a number of milliseconds from 0 to 999999999 with at most 6 "
+                "decimals: 9223372036854"},
+        BadCase{"wait 1000000000",
+                "line 1: wait: not a number of milliseconds from 0 to 999999999 with at most 6 "
+                "decimals: 1000000000"},
+        BadCase{"wait 1e308",
+                "line 1: wait: not a number of milliseconds from 0 to 999999999 with at most 6 "
+                "decimals: 1e308"},
         BadCase{"wait 1 2", "line 1: usage: wait MS"},
         BadCase{"until", "line 1: usage: until delay MS, or until keywait"},
         BadCase{"until delay", "line 1: usage: until delay MS, or until keywait"},
@@ -144,7 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"type \xFF", "line 1: type: the text is not UTF-8"},
         BadCase{"type €", "line 1: type: a character that code page 437 does not have"},
         BadCase{"mouse 1", "line 1: usage: mouse X Y"},
-        BadCase{"mouse 1 y", "line 1: mouse: X and Y must be whole numbers"},
+        BadCase{"mouse 1 y", "line 1: mouse: X and Y must be whole numbers from -32768 to 32767"},
+        BadCase{"mouse 32768 0",
+                "line 1: mouse: X and Y must be whole numbers from -32768 to 32767"},
+        BadCase{"mouse -99999 0",
+                "line 1: mouse: X and Y must be whole numbers from -32768 to 32767"},
+        BadCase{"mouse 0 -32769",
+                "line 1: mouse: X and Y must be whole numbers from -32768 to 32767"},
         BadCase{"buttons 4", "line 1: buttons: B must be 0, 1, 2 or 3"},
         BadCase{"buttons", "line 1: usage: buttons B"}, BadCase{"shot", "line 1: usage: shot FILE"},
         BadCase{"close now", "line 1: usage: close"},
