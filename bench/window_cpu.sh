@@ -6,7 +6,8 @@
 # Delay loop, polling without waiting, and polling with the pointer moving, with the window's own
 # figures of the time from an input event to the first frame that can show it.
 # Goals with the offscreen driver: menu and aim at most 1 %, hunt still 2 %, hunt moving 5 %, title
-# 15 % of one core.
+# 15 % of one core; on Xvfb, the title at most 3 times its offscreen figure and the moving hunt 1.5
+# times (the lines at the end of the scenes).
 # Usage: bench/window_cpu.sh [BUILD_DIR]    (default: build; needs xvfb-run, xdotool)
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,15 +21,35 @@ for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
 
-scenes=(title menu hunt hunt-moving aim)
+# Each scene at the window's first size, then the title and the moving hunt in full screen with
+# the picture fitted (sharp twice, then smoothed, on Xvfb's 1600x1200).
+scenes=(title menu hunt hunt-moving aim "title fit" "hunt-moving fit")
+figures=$(mktemp)
 cd "$ROOT/game"
 for scene in "${scenes[@]}"; do
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 "$LOAD" "$scene" >/dev/null
+  # shellcheck disable=SC2086 # a scene is its name and its mode
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 "$LOAD" $scene 2>&1 >/dev/null |
+    tee -a "$figures" >&2
 done
 for scene in "${scenes[@]}"; do
-  timeout 60 xvfb-run -a -s '-screen 0 1600x1200x24' env SDL_AUDIODRIVER=dummy "$LOAD" "$scene" \
-    >/dev/null
+  # shellcheck disable=SC2086
+  timeout 60 xvfb-run -a -s '-screen 0 1600x1200x24' env SDL_AUDIODRIVER=dummy "$LOAD" $scene \
+    2>&1 >/dev/null | tee -a "$figures" >&2
 done
+# X's cost over our own: the goals are the title at most 3 times, the moving hunt 1.5 times.
+awk '/ CPU / {
+       fit = $2 == "fit"
+       name = fit ? $1 " fit" : $1
+       if (!(name in seen)) { seen[name] = 1; order[++n] = name }
+       if ((fit ? $3 : $2) == "offscreen") off[name] = fit ? $5 : $4; else on_x[name] = fit ? $5 : $4
+     }
+     END {
+       for (i = 1; i <= n; ++i) {
+         s = order[i]
+         if (off[s] > 0) printf "%-16s on X %.2f times its offscreen figure\n", s, on_x[s] / off[s]
+       }
+     }' "$figures"
+rm -f "$figures"
 
 measure() {
   local mode=$1 moving=$2 label=$3 out

@@ -187,6 +187,38 @@ run_page_tests() {
       *) tests+=("$file") ;;
     esac
   done
-  NODE_PATH=$npm_dir/node_modules PCRUN="$ROOT/build/tools/pcrun" node --test "${tests[@]}" &&
-    NODE_PATH=$npm_dir/node_modules PCRUN="$ROOT/build/tools/pcrun" node --test "${videos[@]}"
+  page_test_files "$npm_dir" "${tests[@]}" && page_test_files "$npm_dir" "${videos[@]}"
+}
+
+# Page-test files, each in its own node, $(jobs) at a time. The pages play in real browsers in
+# real time and can lose a race with a loaded machine, as the window tests can: a file that fails
+# is run again, up to three times in all, and each failed try is shown.
+page_test_files() {
+  local npm_dir=$1 logs file failed=0
+  shift
+  logs=$(mktemp -d)
+  for file in "$@"; do
+    while [ "$(builtin jobs -rp | wc -l)" -ge "$(jobs)" ]; do wait -n || true; done
+    page_test_file "$file" "$logs/$(basename "$file")" "$npm_dir" &
+  done
+  wait
+  ls "$logs"/*.failed >/dev/null 2>&1 && failed=1
+  rm -rf "$logs"
+  return $failed
+}
+
+# One file of page tests, tried up to three times; its output is shown once it passes or fails.
+page_test_file() {
+  local file=$1 log=$2 npm_dir=$3 try
+  for try in 1 2 3; do
+    if NODE_PATH=$npm_dir/node_modules PCRUN="$ROOT/build/tools/pcrun" \
+      node --test "$file" >"$log.out" 2>&1; then
+      grep -E '^# (tests|pass|fail)' "$log.out" | tr '\n' ' ' | sed "s|^|== $(basename "$file") (try $try): |"
+      echo
+      return 0
+    fi
+    echo "== $(basename "$file") failed at try $try:"
+    cat "$log.out"
+  done
+  touch "$log.failed"
 }

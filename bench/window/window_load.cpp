@@ -1,5 +1,6 @@
-// window_load SCENE: one program in a window with input pushed in as SDL events at set times, and
-// the process's own CPU time and memory over a measured stretch, printed as one line. Scenes:
+// window_load SCENE [fit]: one program in a window with input pushed in as SDL events at set times,
+// and the process's own CPU time and memory over a measured stretch, printed as one line. With
+// `fit` the window is in full screen, the picture fitted to it. Scenes:
 // title (the title's wipe), menu (the menu, the mouse still), hunt (a hunt, the mouse still),
 // hunt-moving (a hunt, the mouse moving ten times a second), aim (the practice's logo waiting for a
 // key). Run it with SDL_VIDEODRIVER=offscreen for our own cost, or on an X server. The line goes to
@@ -82,7 +83,7 @@ void MoveTo(int x, int y) {
 }
 
 // Plays the scene's input and measures; ends the program with a quit event.
-void Drive(const Scene& scene, Clock::time_point start) {
+void Drive(const Scene& scene, bool fit, Clock::time_point start) {
   const auto at = [&](double s) {
     std::this_thread::sleep_until(start + std::chrono::duration<double>(s));
   };
@@ -104,10 +105,10 @@ void Drive(const Scene& scene, Clock::time_point start) {
   const double wall = std::chrono::duration<double>(Clock::now() - wall_before).count();
   const Memory memory = MemoryNow();
   const char* driver = SDL_GetCurrentVideoDriver();
-  std::fprintf(stderr,
-               "%-12s %-10s CPU %6.2f %% of one core over %.1f s, RSS %.1f MB (peak %.1f MB)\n",
-               scene.name, driver != nullptr ? driver : "none", 100 * cpu / wall, wall,
-               memory.rss_mb, memory.peak_mb);
+  std::fprintf(
+      stderr, "%-16s %-10s CPU %6.2f %% of one core over %.1f s, RSS %.1f MB (peak %.1f MB)\n",
+      (std::string(scene.name) + (fit ? " fit" : "")).c_str(), driver != nullptr ? driver : "none",
+      100 * cpu / wall, wall, memory.rss_mb, memory.peak_mb);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Push(quit);
@@ -117,18 +118,23 @@ void Drive(const Scene& scene, Clock::time_point start) {
 
 int main(int argc, char** argv) {
   const std::string_view name = argc > 1 ? argv[1] : "";
+  const bool fit = argc > 2 && std::string_view(argv[2]) == "fit";
   for (const Scene& scene : kScenes) {
     if (name != scene.name) continue;
     const auto start = Clock::now();
-    std::thread driver([&] { Drive(scene, start); });
+    std::thread driver([&] { Drive(scene, fit, start); });
     pc::window::WindowSettings settings;
     settings.program = scene.hunt ? "hunt" : "aim";
+    if (fit) {
+      settings.choices.fullscreen = true;
+      settings.choices.scaling = pc::host::Scaling::Fit;
+    }
     // A fixed start: hunt started in a minute's first second would end at once.
     pc::window::RunInWindow(settings, SOURCE_DIR "/game", scene.hunt ? hunt::Main : aim::Main,
                             pc::TimeOfDay{12, 0, 30, 0});
     driver.join();
     return 0;
   }
-  std::fprintf(stderr, "usage: window_load title|menu|hunt|hunt-moving|aim\n");
+  std::fprintf(stderr, "usage: window_load title|menu|hunt|hunt-moving|aim [fit]\n");
   return 2;
 }

@@ -45,7 +45,8 @@ void Graph::Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   m_.Spend(cost::kCall + canvas.Cost());
 }
 
-// The front face as Bar, outlined, and the depth drawn up and to the right at 45 degrees: the
+// The front face as Bar, outlined (in the line style, but copied whatever the write mode, as every
+// fill is), and the depth drawn up and to the right at 45 degrees: the
 // right face always, the top face when `top` is set (bars stacked without it share one top).
 void Graph::Bar3D(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t depth, bool top) {
   raster::Canvas canvas(m_.video);
@@ -54,7 +55,7 @@ void Graph::Bar3D(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t depth
     const int64_t upper = std::min(y1, y2), lower = std::max(y1, y2);
     const int64_t d = depth;
     FillRectangle(canvas, left, upper, right, lower, FillBrush());
-    const raster::Pen pen = LinePen();
+    const raster::Pen pen = EdgePen();
     const auto line = [&](int64_t ax, int64_t ay, int64_t bx, int64_t by) {
       raster::DrawLine(canvas, ax, ay, bx, by, pen);
     };
@@ -76,7 +77,7 @@ void Graph::Bar3D(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t depth
 }
 
 // Filled by scanlines through the pixel rows with the even-odd rule, then outlined along every
-// edge, the last point joined back to the first.
+// edge, the last point joined back to the first, in the line style but never by exclusive-or.
 void Graph::FillPoly(uint16_t count, const PointType* points) {
   raster::Canvas canvas(m_.video);
   if (open_ && count > 0 && points != nullptr) {
@@ -101,7 +102,7 @@ void Graph::FillPoly(uint16_t count, const PointType* points) {
         canvas.Span(std::llround(crossings[i]), std::llround(crossings[i + 1]), y, brush);
       }
     }
-    const raster::Pen pen = LinePen();
+    const raster::Pen pen = EdgePen();
     for (int i = 0; i < count; ++i) {
       const PointType& a = points[i];
       const PointType& b = points[(i + 1) % count];

@@ -138,6 +138,7 @@ class Graph {
   uint8_t DrawColour() const { return colour_ & 15; }
   raster::Pen LinePen() const;     // straight lines: pattern, thickness, write mode
   raster::Pen OutlinePen() const;  // circle and ellipse outlines: thickness only
+  raster::Pen EdgePen() const;     // FillPoly's and Bar3D's edges: pattern, thickness, never XOR
   raster::Brush FillBrush() const;
 
   Machine& m_;

@@ -203,6 +203,10 @@ raster::Pen Graph::LinePen() const {
                      state_.write_mode == XORPut};
 }
 
+raster::Pen Graph::EdgePen() const {
+  return raster::Pen{DrawColour(), state_.line_pattern, state_.thickness == ThickWidth, false};
+}
+
 raster::Pen Graph::OutlinePen() const {
   return raster::Pen{DrawColour(), 0xFFFF, state_.thickness == ThickWidth, false};
 }

@@ -109,8 +109,10 @@ void Machine::Yield(YieldReason why, uint32_t ms) {
   if (why != YieldReason::Tick && !pending_.empty()) Deliver();
 }
 
-void Machine::Post(const InputEvent& event) {
+bool Machine::Post(const InputEvent& event) {
+  if (pending_.size() >= kMostWaiting) return false;
   pending_.push_back(event);
+  return true;
 }
 
 void Machine::Deliver() {

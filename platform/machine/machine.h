@@ -7,6 +7,7 @@
 // input with Post and reads the screen, the console and the speaker.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -79,8 +80,11 @@ class Machine {
   // yield path.
   uint64_t Yields() const { return yields_; }
   uint64_t Turns() const { return turns_; }
-  // The host posts input; it reaches the program at the next wait or poll.
-  void Post(const InputEvent& event);
+  // The host posts input; it reaches the program at the next wait or poll. At most kMostWaiting
+  // inputs wait at once (twice the codes a script line of 64 KiB can hold): past them an input is
+  // refused (false), so that a host that posts without letting time pass cannot fill the memory.
+  static constexpr size_t kMostWaiting = 131072;
+  bool Post(const InputEvent& event);
 
   // A software interrupt: 0x33 reaches the mouse driver; no other number has a handler.
   void Intr(uint8_t number, Registers& regs);

@@ -160,7 +160,11 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
   if (verb == "wait") {
     if (args != 1) return fail(UsageOf("wait"));
     const auto ns = Milliseconds(words[1]);
-    if (!ns) return fail("wait: not a number of milliseconds (at most 6 decimals): " + arg(1));
+    if (!ns) {
+      return fail(
+          "wait: not a number of milliseconds from 0 to 999999999 with at most 6 decimals: " +
+          arg(1));
+    }
     command.kind = Command::Kind::Wait;
     command.ns = *ns;
     command.ms = static_cast<uint32_t>(*ns / 1'000'000);
@@ -187,7 +191,7 @@ std::optional<Command> ParseCommand(std::string_view line, std::string& what) {
     if (args != 2) return fail(UsageOf("mouse"));
     const auto x = Number<int>(words[1], -32768, 32767);
     const auto y = Number<int>(words[2], -32768, 32767);
-    if (!x || !y) return fail("mouse: X and Y must be whole numbers");
+    if (!x || !y) return fail("mouse: X and Y must be whole numbers from -32768 to 32767");
     command.kind = Command::Kind::Mouse;
     command.x = *x;
     command.y = *y;

@@ -22,6 +22,8 @@ struct Command {
   uint16_t buttons = 0;        // Buttons
   std::string file;            // Shot
   int line = 0;                // where it stands in the script
+
+  bool operator==(const Command&) const = default;
 };
 
 struct Script {

@@ -1,6 +1,9 @@
 #include "platform/script/script_player.h"
 
+#include <string>
+
 #include "platform/parts/clock.h"
+#include "platform/script/script_reader.h"
 
 namespace pc::script {
 
@@ -22,8 +25,15 @@ const Command* ScriptPlayer::Current() {
   return current_ ? &*current_ : nullptr;
 }
 
-void ScriptPlayer::Post(Machine& m, const InputEvent& event) {
-  m.Post(event);
+void ScriptPlayer::Post(Machine& m, const InputEvent& event, const Command& command) {
+  // Lines that take no time run one after another within one yield: an endless run of them would
+  // never let the program, or the limit, have its turn.
+  if (!m.Post(event)) {
+    throw ScriptError("line " + std::to_string(command.line) + ": more than " +
+                      std::to_string(Machine::kMostWaiting) +
+                      " inputs at one moment of emulated time; a wait between them lets the "
+                      "program take them");
+  }
   if (seen_) seen_(m.clock.Now(), event);
 }
 
@@ -49,14 +59,16 @@ bool ScriptPlayer::Play(Machine& m, YieldReason why, uint32_t ms) {
         break;
       case Command::Kind::Key:
         for (uint8_t code : command.codes) {
-          Post(m, InputEvent{.kind = InputEvent::Kind::Key, .code = code});
+          Post(m, InputEvent{.kind = InputEvent::Kind::Key, .code = code}, command);
         }
         break;
       case Command::Kind::Mouse:
-        Post(m, InputEvent{.kind = InputEvent::Kind::MouseMove, .x = command.x, .y = command.y});
+        Post(m, InputEvent{.kind = InputEvent::Kind::MouseMove, .x = command.x, .y = command.y},
+             command);
         break;
       case Command::Kind::Buttons:
-        Post(m, InputEvent{.kind = InputEvent::Kind::MouseButtons, .buttons = command.buttons});
+        Post(m, InputEvent{.kind = InputEvent::Kind::MouseButtons, .buttons = command.buttons},
+             command);
         break;
       case Command::Kind::Shot:
         shot_(command, m);

@@ -28,7 +28,8 @@ class ScriptPlayer {
   ScriptPlayer(Script script, ShotWriter shot, InputSeen seen = {});
 
   // Runs what is due at this yield. True when a `close` line was reached: the caller ends the
-  // program as a window's close button does.
+  // program as a window's close button does. Throws ScriptError when the lines run at one moment
+  // post more input than the machine holds waiting (Machine::kMostWaiting).
   bool Play(Machine& machine, YieldReason why, uint32_t ms);
 
   // Every line has been run.
@@ -40,7 +41,7 @@ class ScriptPlayer {
   NextTurns Next() const;
 
  private:
-  void Post(Machine& machine, const InputEvent& event);
+  void Post(Machine& machine, const InputEvent& event, const Command& command);
   // The command to run next, asked for when the one before has completed; null after the last.
   const Command* Current();
 

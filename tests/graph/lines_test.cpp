@@ -131,7 +131,14 @@ TEST_F(LineTest, WriteModeLeavesEverythingButLinesAlone) {
   g.Bar(400, 100, 410, 110);
   g.PutPixel(500, 100, 3);
   g.OutTextXY(500, 200, "X");
+  // The edges of FillPoly and Bar3D are outlines of fills, not lines: copied too.
+  const PointType triangle[] = {{100, 300}, {140, 300}, {120, 330}};
+  g.FillPoly(3, triangle);
+  g.Bar3D(420, 300, 440, 320, 5, true);
   EXPECT_EQ(Count(6), 0);
+  EXPECT_EQ(At(120, 300), 3);
+  EXPECT_EQ(At(420, 310), 3);
+  EXPECT_EQ(At(445, 305), 3);
   EXPECT_EQ(At(120, 100), 3);
   EXPECT_EQ(At(300, 100), 3);
   EXPECT_EQ(At(405, 105), 3);

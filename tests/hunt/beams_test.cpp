@@ -83,6 +83,36 @@ TEST(BeamLimit, LaterHuntsEndAtOnce) {
   EXPECT_EQ(run.state().BlueBeamShots, 2000);
 }
 
+// Spent beams leave exclusive-or writing in force as the credits start; the mouse report's panel
+// there is still drawn with the black edges it has at start-up, pixel for pixel (its frame and
+// the box's border; the report inside is in the text style the hunt left).
+TEST(BeamLimit, TheCreditsPanelAfterSpentBeamsIsTheStartUpPanel) {
+  RunOptions options;
+  options.limit_ms = 400'000;
+  std::vector<std::vector<uint8_t>> panels;  // at each mouse report's wait
+  std::vector<int16_t> write_modes;
+  const Watch watch = [&](pc::YieldReason why, uint32_t ms, const hunt::GameState&,
+                          pc::Machine& m) {
+    if (why != pc::YieldReason::DelayBegins || ms != 1000) return;
+    write_modes.push_back(m.graph.state().write_mode);
+    std::vector<uint8_t>& panel = panels.emplace_back();
+    for (int y = 2; y <= 49; ++y) {
+      for (int x = 205; x <= 451; ++x) {
+        const bool inside = x > 208 && x < 448 && y > 5 && y < 45;
+        panel.push_back(inside ? 0 : m.video.Pixel(x, y));
+      }
+    }
+  };
+  HuntRun run(ToHunt() + Repeat(Press("space"), 20) + "buttons 1\n" + std::string(kToCredits) +
+                  std::string(kClose),
+              options, watch);
+  EXPECT_FALSE(run.limit_reached());
+  EXPECT_EQ(write_modes, (std::vector<int16_t>{pc::CopyPut, pc::XORPut}));
+  ASSERT_EQ(panels.size(), 2u);
+  EXPECT_EQ(panels[0], panels[1]);
+  EXPECT_EQ(panels[1][(46 - 2) * 247 + (300 - 205)], 0);  // the bottom face's black top edge
+}
+
 struct ToneCase {
   const char* key;
   std::vector<uint16_t> tones;

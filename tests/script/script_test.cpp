@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/script/script_commands.h"
+#include "tests/helpers/manual_text.h"
 #include "tests/helpers/scratch_dir.h"
 
 namespace pc::script {
@@ -121,10 +122,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"jump 3", "line 1: unknown command jump"},
         BadCase{"wait 1\n\n# c\nwiat 2", "line 4: unknown command wiat"},
         BadCase{"wait", "line 1: usage: wait MS"},
-        BadCase{"wait x", "line 1: wait: not a number of milliseconds (at most 6 decimals): x"},
-        BadCase{"wait -1", "line 1: wait: not a number of milliseconds (at most 6 decimals): -1"},
+        BadCase{"wait x",
+                "line 1: wait: not a number of milliseconds from 0 to 999999999 with at most 6 "
+                "decimals: x"},
+        BadCase{"wait -1",
+                "line 1: wait: not a number of milliseconds from 0 to 999999999 with at most 6 "
+                "decimals: -1"},
         BadCase{"wait 1.1234567",
-                "line 1: wait: not a number of milliseconds (at most 6 decimals): 1.1234567"},
+                "line 1: wait: not a number of milliseconds from 0 to 999999999 with at most 6 "
+                "decimals: 1.1234567"},
+        BadCase{"wait 9223372036854",
+                "line 1: wait: not a number of milliseconds from 0 to 999999999 with at most 6 "
+                "decimals: 9223372036854"},
+        BadCase{"wait 1000000000",
+                "line 1: wait: not a number of milliseconds from 0 to 999999999 with at most 6 "
+                "decimals: 1000000000"},
+        BadCase{"wait 1e308",
+                "line 1: wait: not a number of milliseconds from 0 to 999999999 with at most 6 "
+                "decimals: 1e308"},
         BadCase{"wait 1 2", "line 1: usage: wait MS"},
         BadCase{"until", "line 1: usage: until delay MS, or until keywait"},
         BadCase{"until delay", "line 1: usage: until delay MS, or until keywait"},
@@ -143,7 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"type \xFF", "line 1: type: the text is not UTF-8"},
         BadCase{"type €", "line 1: type: a character that code page 437 does not have"},
         BadCase{"mouse 1", "line 1: usage: mouse X Y"},
-        BadCase{"mouse 1 y", "line 1: mouse: X and Y must be whole numbers"},
+        BadCase{"mouse 1 y", "line 1: mouse: X and Y must be whole numbers from -32768 to 32767"},
+        BadCase{"mouse 32768 0",
+                "line 1: mouse: X and Y must be whole numbers from -32768 to 32767"},
+        BadCase{"mouse -99999 0",
+                "line 1: mouse: X and Y must be whole numbers from -32768 to 32767"},
+        BadCase{"mouse 0 -32769",
+                "line 1: mouse: X and Y must be whole numbers from -32768 to 32767"},
         BadCase{"buttons 4", "line 1: buttons: B must be 0, 1, 2 or 3"},
         BadCase{"buttons", "line 1: usage: buttons B"}, BadCase{"shot", "line 1: usage: shot FILE"},
         BadCase{"close now", "line 1: usage: close"},
@@ -207,17 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"", std::nullopt}, ClockCase{"+1:00:00.00", std::nullopt}));
 
 // Every command the table declares is documented where a player looks: in pcrun(1), as its manual
-// writes a usage (".BI wait \" MS\""), and in the README's table ("`wait MS`").
+// writes a usage (".BI wait \" MS\"", read as roff reads it), and in the README's table
+// ("`wait MS`").
 TEST(ScriptCommands, EveryCommandIsInTheManualAndTheReadme) {
   std::string manual;
-  std::istringstream lines(pc::testing::ReadFile(std::string(SOURCE_DIR) + "/dist/pcrun.1"));
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.starts_with(".B")) continue;
-    std::string usage;
-    for (char c : line.substr(line.find(' ') + 1)) {
-      if (c != '"' && !(c == ' ' && (usage.empty() || usage.back() == ' '))) usage += c;
-    }
-    manual += "[" + usage + "]";
+  for (const std::string& line : pc::testing::ManualFontLines(
+           pc::testing::ReadFile(std::string(SOURCE_DIR) + "/dist/pcrun.1"))) {
+    manual += "[" + line + "]";
   }
   const std::string readme = pc::testing::ReadFile(std::string(SOURCE_DIR) + "/README.md");
   for (const ScriptCommand& c : kScriptCommands) {
@@ -225,6 +242,17 @@ TEST(ScriptCommands, EveryCommandIsInTheManualAndTheReadme) {
     EXPECT_NE(manual.find("[" + usage + "]"), std::string::npos) << usage << " in pcrun(1)";
     if (usage.ends_with("...")) usage.replace(usage.size() - 3, 3, "\u2026");
     EXPECT_NE(readme.find("`" + usage + "`"), std::string::npos) << usage << " in the README";
+  }
+}
+
+// The documentation checks read a manual as roff sets it, so that its escapes are no mismatch.
+TEST(ScriptCommands, TheManualIsReadAsRoffSetsIt) {
+  for (const auto& [line, text] :
+       {std::pair{".BI mouse\\-rel \" DX DY\"", "mouse-rel DX DY"},
+        std::pair{".BR F8 \" or \" Pause", "F8 or Pause"},
+        std::pair{".B pcrun \\-\\-help", "pcrun --help"},
+        std::pair{".I \\&.txt \\fBfile\\fR", ".txt file"}, std::pair{"C:\\ehunt", "C:\\hunt"}}) {
+    EXPECT_EQ(pc::testing::RoffText(line), text) << line;
   }
 }
 

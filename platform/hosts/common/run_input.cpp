@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/parts/clock.h"
+#include "platform/script/script_reader.h"
 
 namespace pc::host {
 
@@ -19,8 +20,15 @@ void RunInput::Take(Machine& machine, YieldReason why, uint32_t ms, RealTimeHost
     recorder_.Begin(machine.clock.Now());
   }
   if (player_) {
-    if (player_->Play(machine, why, ms)) EndProgramFromHost(0);
-    if (player_->Done()) {
+    bool close = false, flooded = false;
+    try {
+      close = player_->Play(machine, why, ms);
+    } catch (const script::ScriptError&) {
+      // More input at one moment than the machine holds: the replay ends there, the run goes on.
+      flooded = true;
+    }
+    if (close) EndProgramFromHost(0);
+    if (flooded || player_->Done()) {
       player_.reset();
       host.ReplayEnded();
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/hosts/common/line_end_output.h"
+#include "platform/hosts/headless/own_files.h"
 #include "platform/hosts/headless/session.h"
 #include "platform/hosts/movie/recording.h"
 #include "platform/os/command_line.h"
@@ -80,11 +81,13 @@ std::string Usage(const Programs& programs) {
          "After the last line the program runs on until it ends or reaches the limit.\n"
          "The script is read a line at a time as the run goes (a line holds at most 64 KiB).\n"
          "\n"
-         "Exit codes: the program's own; 124 at the limit; 2 for a bad option, a script that\n"
-         "cannot be read or a bad script line (from a file refused before the run, from a pipe\n"
-         "when the run reaches it); 125 when a file that was asked for (shot, --tones, --movie,\n"
-         "--wav) cannot be written, or pcrun itself fails. Each file is written under a\n"
-         "temporary name and takes its own only when whole, never over\n" +
+         "Exit codes: the program's own; 124 at the limit; 2 for a bad option, two of --script,\n"
+         "--movie, --wav and --tones that are one file, a script that cannot be read or a bad\n"
+         "script line (from a file refused before the run, from a pipe when the run reaches it;\n"
+         "a shot on one of those files, or more than 131072 inputs at one moment, when the run\n"
+         "reaches it); 125 when a file that was asked for (shot, --tones, --movie, --wav) cannot\n"
+         "be written (the run ends at its first failed write), or pcrun itself fails. Each file\n"
+         "is written under a temporary name and takes its own only when whole, never over\n" +
          std::string(os::kNeverReplacedSaid) + ". " + os::kEndingSignalsSaid +
          " removes the\n"
          "unfinished files.\n"
@@ -151,6 +154,7 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
                a == "--tones" || a == "--limit" || a == "--movie" || a == "--wav") {
       const std::optional<std::string> v = value();
       if (!v) return fail(EscapedWord(a) + " needs a value");
+      if (v->empty()) return fail(a + ": an empty name");
       if (a == "--dir") {
         options.machine.dir = os::PathOf(*v);
       } else if (a == "--script") {
@@ -244,11 +248,47 @@ std::string TonesText(const Machine& machine) {
   return text;
 }
 
+// The script and the outputs asked for, each with where it is.
+std::vector<OwnFile> OwnFiles(const RunRequest& request) {
+  std::vector<OwnFile> files;
+  if (!request.script_file.empty()) {
+    // Standard input is compared by the file it comes from, where the system names it.
+    const bool standard_input = request.script_file == "-";
+    files.push_back(
+        {"--script", request.script_file,
+         standard_input ? std::filesystem::path("/dev/stdin") : os::PathOf(request.script_file)});
+  }
+  for (const auto& [option, name] :
+       {std::pair{"--movie", request.movie_file}, std::pair{"--wav", request.wav_file},
+        std::pair{"--tones", request.tones_file}}) {
+    if (!name.empty()) files.push_back({option, name, os::PathOf(name)});
+  }
+  return files;
+}
+
+// A line naming two of the run's files that are one, or empty.
+std::string OneFileTwice(const std::vector<OwnFile>& files) {
+  for (size_t i = 0; i < files.size(); ++i) {
+    for (size_t j = i + 1; j < files.size(); ++j) {
+      if (SameFile(files[i].path, files[j].path)) {
+        return files[j].option + " " + EscapedWord(files[j].name) + " is the same file as " +
+               files[i].option + " " + EscapedWord(files[i].name);
+      }
+    }
+  }
+  return {};
+}
+
 int Run(const std::vector<std::string>& args, const Programs& programs, bool close_at_end) {
   std::string error;
   std::optional<RunRequest> request = ParseRunArgs(args, programs, error);
   if (!request) return UsageError(error);
   Options& options = request->options;
+  options.own_files = OwnFiles(*request);
+  if (const std::string twice = OneFileTwice(options.own_files); !twice.empty()) {
+    std::cerr << "pcrun: " << twice << "\n";
+    return kUsageError;
+  }
   // A program's last line left open (hunt's start second) is ended, as the window does.
   host::LineEndOutput console(std::cout);
   options.machine.console_out = &console;
@@ -322,6 +362,13 @@ int Run(const std::vector<std::string>& args, const Programs& programs, bool clo
     console.EndOpenLine();
     std::cerr << "pcrun: " << failed_shot.what() << "\n";
     return kOutputError;
+  } catch (const RecordingError& failed) {
+    // The first write that failed ends the run; the file's temporary goes with `outputs`.
+    console.EndOpenLine();
+    const auto output = std::find_if(outputs.begin(), outputs.end(), [&](const Output& o) {
+      return o.recording.get() == failed.recording();
+    });
+    return CannotWrite(output->file->target(), failed.what());
   }
   console.EndOpenLine();
 

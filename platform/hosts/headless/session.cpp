@@ -5,6 +5,7 @@
 #include "platform/machine/screen_picture.h"
 #include "platform/os/path_text.h"
 #include "platform/parts/clock.h"
+#include "platform/script/script_reader.h"
 #include "platform/support/escaped_word.h"
 
 namespace pc::headless {
@@ -35,6 +36,11 @@ Session::Session(Options options, std::optional<TimeOfDay> clock,
 void Session::WriteShot(const script::Command& shot, const Machine& m) const {
   std::filesystem::path file = os::PathOf(shot.file);
   if (file.is_relative()) file = options_.shot_dir / file;
+  if (const std::optional<OwnFile> own = OwnFileAt(options_.own_files, file)) {
+    throw script::ScriptError("line " + std::to_string(shot.line) + ": shot " +
+                              EscapedWord(shot.file) + " is the file of " + own->option + " " +
+                              EscapedWord(own->name));
+  }
   std::string error;
   if (!WritePng(ComposeScreenPicture(m), file, &error)) {
     throw OutputError("line " + std::to_string(shot.line) + ": cannot write " +
@@ -52,6 +58,7 @@ void Session::Yield(Machine& m, YieldReason why, uint32_t ms) {
   for (size_t i = 0; i < options_.recordings.size(); ++i) {
     if (now >= recording_due_ns_[i]) recording_due_ns_[i] = options_.recordings[i]->Yield(m, now);
   }
+  StopAtAFailedRecording();
   if (now >= LimitNs()) {
     if (!limit_reached_) {
       std::cerr << "pcrun: stopped at the limit of " << options_.limit_ms
@@ -78,9 +85,19 @@ bool Session::OpenDisplay(Machine&) {
   return options_.display;
 }
 
-// The speaker keeps the record itself; the recordings make the sound.
+void Session::StopAtAFailedRecording() {
+  for (movie::Recording* recording : options_.recordings) {
+    if (std::string why = recording->Failure(); !why.empty()) throw RecordingError(recording, why);
+  }
+}
+
+// The speaker keeps the record itself; the recordings make the sound. A tone is told from within
+// the program's call, so a failed write is stopped at the next yield, which comes at once.
 void Session::ToneChanged(int64_t at_ns, uint16_t hz) {
-  for (movie::Recording* recording : options_.recordings) recording->Tone(at_ns, hz);
+  for (movie::Recording* recording : options_.recordings) {
+    recording->Tone(at_ns, hz);
+    if (!recording->Failure().empty()) next_turns_.SetAll(0);
+  }
 }
 
 }  // namespace pc::headless

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hosts/headless/own_files.h"
 #include "platform/hosts/movie/recording.h"
 #include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
@@ -30,6 +31,7 @@ struct Options {
   // Looks at the machine at every yield of `watch_reasons`, before the script takes its turn.
   std::function<void(Machine&, YieldReason, uint32_t)> watch;
   YieldReasons watch_reasons = YieldReasons::All();
+  std::vector<OwnFile> own_files;  // the run's script and outputs: no shot may write one
 };
 
 // A shot that could not be written: thrown out of the run, which ends there ("line N: cannot
@@ -39,6 +41,18 @@ class OutputError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A recording whose file could not be written: thrown at the next yield after its first failed
+// write, so that the run ends there; says why in the system's words.
+class RecordingError : public std::runtime_error {
+ public:
+  RecordingError(const movie::Recording* recording, const std::string& why)
+      : std::runtime_error(why), recording_(recording) {}
+  const movie::Recording* recording() const { return recording_; }
+
+ private:
+  const movie::Recording* recording_;
+};
+
 class Session final : public Backend {
  public:
   Session(Options options, script::Script script);
@@ -46,7 +60,8 @@ class Session final : public Backend {
   Session(Options options, std::optional<TimeOfDay> clock, script::ScriptPlayer::NextCommand next);
 
   // Runs the program to its end, the script's end or the limit, and gives the exit code (124 at
-  // the limit, with a line on standard error). A shot that cannot be written throws OutputError;
+  // the limit, with a line on standard error). A shot that cannot be written throws OutputError,
+  // one on a file of options.own_files ScriptError, a recording's failed write RecordingError;
   // what the player's commands throw goes through too.
   int Run(const std::function<void(Machine&)>& program);
 
@@ -62,6 +77,8 @@ class Session final : public Backend {
   // Sets next_turns_ to the first yields at which the script, a recording, the watch or the limit
   // has something to do.
   void PlanTurns();
+  // Throws RecordingError for the first recording whose file could not be written.
+  void StopAtAFailedRecording();
   int64_t LimitNs() const { return options_.limit_ms * 1'000'000; }
 
   Options options_;

@@ -90,6 +90,11 @@ class AvMovie final : public Recording {
 
   void Tone(int64_t at_ns, uint16_t hz) override { track_.Tone(at_ns, hz); }
 
+  std::string Failure() override {
+    if (failed_ == AVERROR_EXTERNAL) return "libvpx-vp9: " + vp9_.Error();
+    return failed_ < 0 ? AvError(failed_) : "";
+  }
+
   bool Finish(const Machine& machine, int64_t end_ns, std::string& error) override {
     if (next_frame_ == 0 || FrameNs(next_frame_) < end_ns) Show(MoviePicture(machine), next_frame_);
     int64_t last = std::max<int64_t>(0, LastFrameBy(end_ns));
@@ -97,22 +102,15 @@ class AvMovie final : public Recording {
     if (shown_ && last > shown_at_) EncodeVideo(*shown_, &*shown_, last);
     Sound(track_.TakeUntil(end_ns), true);
     if (webm_) {
-      if (failed_ == 0 && !vp9_.Flush(VideoPacket())) failed_ = AVERROR_EXTERNAL;
+      if (failed_ == 0 && !vp9_.Flush(VideoPacket()) && failed_ == 0) failed_ = AVERROR_EXTERNAL;
     } else {
       Drain(video_, nullptr);
     }
     Drain(audio_, nullptr);
     if (failed_ == 0) failed_ = std::min(0, av_write_trailer(format_));
     if (failed_ == 0) failed_ = std::min(0, avio_closep(&format_->pb));
-    if (failed_ == AVERROR_EXTERNAL) {
-      error = "libvpx-vp9: " + vp9_.Error();
-      return false;
-    }
-    if (failed_ < 0) {
-      error = AvError(failed_);
-      return false;
-    }
-    return true;
+    error = Failure();
+    return error.empty();
   }
 
  private:
@@ -214,7 +212,10 @@ class AvMovie final : public Recording {
   void EncodeVideo(const ScreenPicture& picture, const ScreenPicture* before, int64_t k) {
     if (failed_ < 0) return;
     if (webm_) {
-      if (!vp9_.Encode(picture, before, k, VideoPacket())) failed_ = AVERROR_EXTERNAL;
+      // A packet that could not be written has set FFmpeg's reason already.
+      if (!vp9_.Encode(picture, before, k, VideoPacket()) && failed_ == 0) {
+        failed_ = AVERROR_EXTERNAL;
+      }
       return;
     }
     if ((failed_ = std::min(0, av_frame_make_writable(video_.frame))) < 0) return;

@@ -59,23 +59,29 @@ class GifMovie final : public Recording {
 
   void Tone(int64_t, uint16_t) override {}
 
+  std::string Failure() override {
+    if (!failed_) return "";
+    // giflib's own words, with the system's reason when a write or the close failed.
+    std::string why = GifErrorString(failed_code_);
+    if (failed_errno_ != 0) why += std::string(": ") + std::strerror(failed_errno_);
+    return why;
+  }
+
   bool Finish(const Machine& machine, int64_t end_ns, std::string& error) override {
     const int64_t end = (end_ns + kStepNs - 1) / kStepNs;
     Add(MoviePicture(machine), end);
     Write(std::max<int64_t>(1, end - pending_from_));
-    const int code = gif_->Error;
     int close_error = 0;
     errno = 0;
     const bool closed = EGifCloseFile(gif_, &close_error) == GIF_OK;
-    if (!failed_) failed_errno_ = errno;
     gif_ = nullptr;
-    if (failed_ || !closed) {
-      // giflib's own words, with the system's reason when a write or the close failed.
-      error = GifErrorString(failed_ ? code : close_error);
-      if (failed_errno_ != 0) error += std::string(": ") + std::strerror(failed_errno_);
-      return false;
+    if (!failed_ && !closed) {
+      failed_ = true;
+      failed_code_ = close_error;
+      failed_errno_ = errno;
     }
-    return true;
+    error = Failure();
+    return error.empty();
   }
 
  private:
@@ -161,13 +167,15 @@ class GifMovie final : public Recording {
   void Check(int result) {
     if (result != GIF_OK && !failed_) {
       failed_ = true;
+      failed_code_ = gif_->Error;
       failed_errno_ = errno;
     }
   }
 
   GifFileType* gif_;
   bool failed_ = false;
-  int failed_errno_ = 0;  // errno when the first write failed
+  int failed_code_ = 0;   // giflib's error of the first write that failed
+  int failed_errno_ = 0;  // errno when it failed
   bool started_ = false;
   std::array<Rgb8, 16> screen_colours_{};
   ScreenPicture pending_;  // the picture showing now, not yet written

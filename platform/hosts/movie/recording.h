@@ -24,6 +24,10 @@ class Recording {
   virtual int64_t Yield(const Machine& machine, int64_t at_ns) = 0;
   // Every change of the speaker: `hz` from `at_ns` on, 0 for silence.
   virtual void Tone(int64_t at_ns, uint16_t hz) = 0;
+  // Why the file cannot be written, in the system's words, once a write has failed; empty until
+  // then. The run stops at the first failure, and nothing written after it would be kept. One that
+  // writes no file never fails.
+  virtual std::string Failure() { return {}; }
   // The run ended at `end_ns` with the machine as it stands: writes what is left and closes the
   // file. False, with `error` set to why, when the file could not be written.
   virtual bool Finish(const Machine& machine, int64_t end_ns, std::string& error) = 0;

@@ -29,6 +29,7 @@ class WavSound final : public Recording {
     return at_ns + kTakeEveryNs;
   }
   void Tone(int64_t at_ns, uint16_t hz) override { track_.Tone(at_ns, hz); }
+  std::string Failure() override { return failed_errno_ != 0 ? std::strerror(failed_errno_) : ""; }
 
   bool Finish(const Machine&, int64_t end_ns, std::string& error) override {
     Append(track_.TakeUntil(end_ns));
@@ -36,11 +37,8 @@ class WavSound final : public Recording {
     Put(WavHeader(static_cast<uint64_t>(track_.Made()) * 2));
     if (std::fclose(out_) != 0 && failed_errno_ == 0) failed_errno_ = errno;
     out_ = nullptr;
-    if (failed_errno_ != 0) {
-      error = std::strerror(failed_errno_);
-      return false;
-    }
-    return true;
+    error = Failure();
+    return error.empty();
   }
 
  private:

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "platform/hosts/headless/session.h"
 #include "platform/hosts/web_video/page_video.h"
 #include "platform/hosts/web_video/video_host.h"
 #include "platform/parts/clock.h"
 #include "platform/script/script.h"
+#include "platform/script/script_reader.h"
 
 namespace pc::web_video {
 namespace {
@@ -53,7 +55,14 @@ int MakeVideo(const std::string& program_name, const std::function<void(Machine&
   options.limit_ms = waits_ns / 1'000'000 + kLimitPastRecordMs;
   options.recordings = {&video};
   headless::Session session(std::move(options), std::move(*script));
-  const int code = session.Run(program);
+  int code = 0;
+  try {
+    code = session.Run(program);
+  } catch (const pc::script::ScriptError& flood) {
+    // More input at one moment than the machine holds.
+    video_failed((std::string("This record cannot be played: ") + flood.what()).c_str());
+    return 2;
+  }
   const Machine& machine = session.machine();
   video.Finish(machine, machine.clock.Now(), error);
   video_end(static_cast<double>(machine.clock.Now()), code);

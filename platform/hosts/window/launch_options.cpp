@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/hosts/window/host_actions.h"
 #include "platform/os/path_text.h"
 #include "platform/os/user_folders.h"
 #include "platform/script/script.h"
@@ -42,19 +43,8 @@ std::string Usage(std::string_view program) {
          std::string(os::kSettingsFileSaid) +
          ".\n"
          "\n"
-         "Keys of the window (the program never sees them):\n"
-         "  F7               fit the picture to the window, or scale it by whole numbers\n"
-         "  F8 or Pause      pause and go on: the clock and the sound stop\n"
-         "  F9, held         fast forward: the clock runs 20 times as fast, without sound\n"
-         "  F10              sound off and on\n"
-         "  Alt+Enter        full screen and back\n"
-         "  PrintScreen, F11 save the screen as " +
-         p +
-         "-NNN.png\n"
-         "  F12              save the input so far as " +
-         p +
-         "-replay-NNN.txt, a pcrun script\n"
-         "                   that repeats the run and its screenshots\n";
+         "Keys of the window (the program never sees them):\n" +
+         window::HostKeysHelp(program);
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ void WindowBackend::Handle(Machine& machine, const SDL_Event& event) {
       break;
   }
   const host::Rect picture = display_ != nullptr ? display_->Picture(Scaling()) : host::Rect{};
-  if (const std::optional<HostKey> key = events_.Take(event, picture)) HandleHostKey(machine, *key);
+  if (const std::optional<HostKeyEvent> key = events_.Take(event, picture)) {
+    HandleHostKey(machine, *key);
+  }
 }
 
 void WindowBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -153,15 +155,14 @@ void WindowBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       if (settings_.choices.pause_unfocused && !states_.paused) {
         paused_by_focus_ = true;
-        SetStates({true, false, states_.muted});
-      } else if (states_.fast) {
-        SetStates({states_.paused, false, states_.muted});
+        SetState(&HostStates::paused, true);
       }
+      SetState(&HostStates::fast, false);
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       if (paused_by_focus_) {
         paused_by_focus_ = false;
-        SetStates({false, states_.fast, states_.muted});
+        SetState(&HostStates::paused, false);
       }
       break;
     default:
@@ -169,43 +170,42 @@ void WindowBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-void WindowBackend::HandleHostKey(Machine& machine, HostKey key) {
+// A state the key turns on and off (on while held, for one that acts while held) changes first;
+// then what else the action does.
+void WindowBackend::HandleHostKey(Machine& machine, HostKeyEvent key) {
+  const HostActionRow& row = RowOf(key.action);
+  if (!key.down && !row.held) return;
+  if (row.state != nullptr) SetState(row.state, row.held ? key.down : !(states_.*row.state));
   const auto keep = [&](const std::function<void(WindowChoices&)>& change) {
     change(settings_.choices);
     if (settings_.keeper != nullptr) settings_.keeper->Keep(change);
   };
-  switch (key) {
-    case HostKey::Scaling: {
+  switch (key.action) {
+    case HostAction::Scaling: {
       const host::Scaling other =
           Scaling() == host::Scaling::Fit ? host::Scaling::Whole : host::Scaling::Fit;
       keep([&](WindowChoices& c) { c.scaling = other; });
       redraw_ = true;
       break;
     }
-    case HostKey::Pause:
+    case HostAction::Pause:
       paused_by_focus_ = false;
-      SetStates({!states_.paused, states_.fast, states_.muted});
       break;
-    case HostKey::FastOn:
-      SetStates({states_.paused, true, states_.muted});
+    case HostAction::FastForward:
       break;
-    case HostKey::FastOff:
-      if (states_.fast) SetStates({states_.paused, false, states_.muted});
-      break;
-    case HostKey::Mute:
-      SetStates({states_.paused, states_.fast, !states_.muted});
+    case HostAction::Mute:
       keep([&](WindowChoices& c) { c.mute = states_.muted; });
       break;
-    case HostKey::Fullscreen:
+    case HostAction::Fullscreen:
       if (display_ == nullptr) break;
       display_->ToggleFullscreen();
       redraw_ = true;
       keep([&](WindowChoices& c) { c.fullscreen = display_->Fullscreen(); });
       break;
-    case HostKey::Screenshot:
+    case HostAction::Screenshot:
       WriteScreenshot(machine);
       break;
-    case HostKey::Replay:
+    case HostAction::Replay:
       WriteReplay();
       break;
   }
@@ -228,8 +228,9 @@ host::Scaling WindowBackend::Scaling() const {
   return display_ != nullptr ? display_->DefaultScaling() : host::Scaling::Whole;
 }
 
-void WindowBackend::SetStates(HostStates states) {
-  states_ = states;
+void WindowBackend::SetState(bool HostStates::*state, bool on) {
+  if (states_.*state == on) return;
+  states_.*state = on;
   core_.SetPaused(states_.paused);
   core_.SetRate(states_.fast ? host::kFastMultiple : 1);
   audio_.SetSilent(states_.muted || states_.paused || states_.fast);

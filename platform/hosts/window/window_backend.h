@@ -77,9 +77,9 @@ class WindowBackend final : public Backend, host::RealTimeHost {
 
   void Handle(Machine& machine, const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
-  void HandleHostKey(Machine& machine, HostKey key);
+  void HandleHostKey(Machine& machine, HostKeyEvent key);
   host::Scaling Scaling() const;
-  void SetStates(HostStates states);
+  void SetState(bool HostStates::*state, bool on);
   void ShowTitle();
   void Notify(const std::string& notice);
   void WriteScreenshot(const Machine& machine);

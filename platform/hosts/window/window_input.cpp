@@ -6,13 +6,15 @@
 
 namespace pc::window {
 
-std::optional<HostKey> WindowInput::Take(const SDL_Event& event, const host::Rect& picture) {
+std::optional<HostKeyEvent> WindowInput::Take(const SDL_Event& event, const host::Rect& picture) {
   switch (event.type) {
     case SDL_KEYDOWN:
       return TakeKey(event.key);
-    case SDL_KEYUP:
-      if (event.key.keysym.sym == SDLK_F9) return HostKey::FastOff;
+    case SDL_KEYUP: {
+      const auto action = ActionOfKey(event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0);
+      if (action && RowOf(*action).held) return HostKeyEvent{*action, false};
       break;
+    }
     case SDL_TEXTINPUT:
       if (drop_text_) {
         drop_text_ = false;
@@ -44,27 +46,12 @@ std::optional<HostKey> WindowInput::Take(const SDL_Event& event, const host::Rec
   return std::nullopt;
 }
 
-std::optional<HostKey> WindowInput::TakeKey(const SDL_KeyboardEvent& key) {
+std::optional<HostKeyEvent> WindowInput::TakeKey(const SDL_KeyboardEvent& key) {
   drop_text_ = false;
-  const bool first = key.repeat == 0;
-  const SDL_Keycode sym = key.keysym.sym;
-  std::optional<HostKey> host;
-  if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0) {
-    host = HostKey::Fullscreen;
-  } else if (sym == SDLK_PRINTSCREEN || sym == SDLK_F11) {
-    host = HostKey::Screenshot;
-  } else if (sym == SDLK_F12) {
-    host = HostKey::Replay;
-  } else if (sym == SDLK_F7) {
-    host = HostKey::Scaling;
-  } else if (sym == SDLK_F8 || sym == SDLK_PAUSE) {
-    host = HostKey::Pause;
-  } else if (sym == SDLK_F9) {
-    host = HostKey::FastOn;
-  } else if (sym == SDLK_F10) {
-    host = HostKey::Mute;
+  if (const auto action = ActionOfKey(key.keysym.sym, (key.keysym.mod & KMOD_ALT) != 0)) {
+    if (key.repeat != 0) return std::nullopt;
+    return HostKeyEvent{*action, true};
   }
-  if (host) return first ? host : std::nullopt;
   if (ReplacesText(key.keysym)) drop_text_ = true;
   for (uint8_t code : KeyCodes(key.keysym)) Key(code);
   return std::nullopt;

@@ -10,19 +10,14 @@
 
 #include "platform/hosts/common/input_queue.h"
 #include "platform/hosts/common/picture_layout.h"
+#include "platform/hosts/window/host_actions.h"
 
 namespace pc::window {
 
-// The window's own keys.
-enum class HostKey {
-  Scaling,     // F7: fit or whole multiples
-  Pause,       // F8 or Pause
-  FastOn,      // F9 down
-  FastOff,     // F9 up
-  Mute,        // F10
-  Fullscreen,  // Alt+Enter
-  Screenshot,  // PrintScreen or F11
-  Replay,      // F12
+// A key of the host's own actions went down (its first press) or up.
+struct HostKeyEvent {
+  HostAction action;
+  bool down = true;
 };
 
 class WindowInput {
@@ -30,11 +25,12 @@ class WindowInput {
   explicit WindowInput(host::InputQueue& queue) : queue_(queue) {}
 
   // Takes a keyboard, text or mouse event; `picture` is where the screen stands in the window.
-  // Gives the host's key when it was one (its first press; F9's release too).
-  std::optional<HostKey> Take(const SDL_Event& event, const host::Rect& picture);
+  // Gives the host's action when it was one of its keys (its first press; the release of one that
+  // acts while held).
+  std::optional<HostKeyEvent> Take(const SDL_Event& event, const host::Rect& picture);
 
  private:
-  std::optional<HostKey> TakeKey(const SDL_KeyboardEvent& key);
+  std::optional<HostKeyEvent> TakeKey(const SDL_KeyboardEvent& key);
   void Key(uint8_t code);
 
   host::InputQueue& queue_;

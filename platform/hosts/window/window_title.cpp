@@ -6,9 +6,10 @@ std::string WindowTitle(std::string_view program, HostStates states, std::string
   std::string title = "ZUVMEKO - " + std::string(program);
   if (!notice.empty()) return title + ": " + std::string(notice);
   std::string notes;
-  for (const auto& [on, word] : {std::pair{states.paused, "paused"}, std::pair{states.fast, "fast"},
-                                 std::pair{states.muted, "muted"}}) {
-    if (on) notes += (notes.empty() ? "" : ", ") + std::string(word);
+  for (const HostActionRow& row : kHostActions) {
+    if (row.state != nullptr && states.*row.state) {
+      notes += (notes.empty() ? "" : ", ") + std::string(row.state_word);
+    }
   }
   return notes.empty() ? title : title + " (" + notes + ")";
 }

@@ -1,4 +1,4 @@
-// A window's title: "ZUVMEKO - hunt", with the host's states while they hold,
+// A window's title: "ZUVMEKO - hunt", with the host's states while they hold (host_actions.h),
 // "ZUVMEKO - hunt (paused, muted)", and a notice for a few seconds after a failure,
 // "ZUVMEKO - hunt: the screenshot was not saved (Permission denied)". ASCII alone, so that the
 // title reads the same in every X property and under any locale.
@@ -7,11 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace pc::window {
+#include "platform/hosts/window/host_actions.h"
 
-struct HostStates {
-  bool paused = false, fast = false, muted = false;
-};
+namespace pc::window {
 
 std::string WindowTitle(std::string_view program, HostStates states, std::string_view notice = {});
 

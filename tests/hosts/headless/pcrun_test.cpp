@@ -251,6 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
         // One more would overflow the session's count of nanoseconds.
         RefusedCase{"probe --limit 9223372036855", "pcrun: --limit: not a positive number of ms"},
         RefusedCase{"probe --dir", "pcrun: --dir needs a value"},
+        RefusedCase{"probe --wav ''", "pcrun: --wav: an empty name\n"},
+        RefusedCase{"probe --tones ''", "pcrun: --tones: an empty name\n"},
+        RefusedCase{"probe --script ''", "pcrun: --script: an empty name\n"},
         RefusedCase{"probe --fast", "pcrun: unknown option --fast"}));
 
 TEST_F(PcrunTest, AScriptIsReadAsTheRunReachesEachLine) {
@@ -267,6 +270,77 @@ TEST_F(PcrunTest, AScriptIsReadAsTheRunReachesEachLine) {
   EXPECT_TRUE(bad.out.starts_with("mouse\n")) << bad.out;
   EXPECT_EQ(bad.err, "pcrun: standard input: line 5: key: unknown key nosuch\n");
   EXPECT_EQ(FilesLeft(), 0u);
+}
+
+// Lines that take no time all run at one moment: an endless run of them is stopped once more
+// input waits than the machine holds, where it would otherwise fill the memory before the limit.
+TEST_F(PcrunTest, EndlessInputAtOneMomentIsStoppedWith2) {
+  const std::string flooded =
+      "pcrun: line 131073: more than 131072 inputs at one moment of emulated time; a wait between "
+      "them lets the program take them\n";
+  for (const char* run : {"yes 'key a' | '" PCRUN "' aim --script - --limit 1000",
+                          "yes 'mouse 300 200' | '" PCRUN "' hunt --script - --limit 1000"}) {
+    SCOPED_TRACE(run);
+    const Outcome endless = Sh(run);
+    EXPECT_EQ(endless.code, 2);
+    EXPECT_TRUE(endless.err.ends_with(flooded)) << endless.err;
+  }
+  // With time between them, as many lines as that are taken.
+  const Outcome paced = Sh("yes 'key a\nwait 0.001' | head -140000 | '" PCRUN_PROBE
+                           "' probe --script - --limit 1000");
+  EXPECT_EQ(paced.code, 124) << paced.err;
+}
+
+struct OneFileCase {
+  const char* args;
+  const char* error;  // all of standard error
+};
+
+class OneFileTest : public PcrunTest, public ::testing::WithParamInterface<OneFileCase> {};
+
+// Two of the run's files that are one file are refused before the run, and a shot on one of them
+// at its line: nothing is written over the user's file.
+TEST_P(OneFileTest, IsRefusedWith2AndTheFileKept) {
+  const std::string own = "wait 10\nkey a\n";
+  Write("own.txt", own);
+  Write("shoots.txt", "wait 10\nshot mine.png\n");
+  Write("mine.png", "mine");
+  fs::create_hard_link(dir_ / "own.txt", dir_ / "link.txt");
+  fs::create_directory_symlink(".", dir_ / "here");
+  const Outcome run = Sh(std::string("'" PCRUN_PROBE "' probe ") + GetParam().args);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.err, GetParam().error);
+  EXPECT_EQ(ReadFile(dir_ / "own.txt"), own);
+  EXPECT_EQ(ReadFile(dir_ / "mine.png"), "mine");
+  EXPECT_EQ(FilesLeft(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, OneFileTest,
+    ::testing::Values(
+        OneFileCase{"--script own.txt --tones own.txt",
+                    "pcrun: --tones own.txt is the same file as --script own.txt\n"},
+        OneFileCase{"--tones same.x --wav same.x",
+                    "pcrun: --tones same.x is the same file as --wav same.x\n"},
+        OneFileCase{"--movie x.gif --wav ./x.gif",
+                    "pcrun: --wav ./x.gif is the same file as --movie x.gif\n"},
+        OneFileCase{"--script own.txt --wav here/own.txt",
+                    "pcrun: --wav here/own.txt is the same file as --script own.txt\n"},
+        OneFileCase{"--script own.txt --tones link.txt",
+                    "pcrun: --tones link.txt is the same file as --script own.txt\n"},
+        OneFileCase{"--script - --tones own.txt < own.txt",
+                    "pcrun: --tones own.txt is the same file as --script -\n"},
+        OneFileCase{"--script shoots.txt --tones mine.png",
+                    "pcrun: line 2: shot mine.png is the file of --tones mine.png\n"},
+        OneFileCase{"--script - --wav here/mine.png < shoots.txt",
+                    "pcrun: line 2: shot mine.png is the file of --wav here/mine.png\n"}));
+
+TEST_F(PcrunTest, AShotOnItsOwnScriptIsRefused) {
+  Write("own.txt", "wait 10\nshot own.txt\n");
+  const Outcome run = Run(PCRUN_PROBE, "probe --script own.txt");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.err, "pcrun: line 2: shot own.txt is the file of --script own.txt\n");
+  EXPECT_EQ(ReadFile(dir_ / "own.txt"), "wait 10\nshot own.txt\n");
 }
 
 constexpr const char* kKeys = "key a b c\ntype 1\nkey enter\nwait 300\n";
@@ -312,14 +386,13 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"--wav no/x.wav", "",
                    "pcrun: cannot write no/x.wav: No such file or directory\n"}));
 
-TEST_F(PcrunTest, AWriteThatFailsDuringTheRunLeavesNoFile) {
-  Write("keys.script", kKeys);
+// The first write that fails ends the run there, long before its limit or its script's end.
+TEST_F(PcrunTest, AWriteThatFailsDuringTheRunEndsItAndLeavesNoFile) {
+  Write("keys.script", std::string(kKeys) + "wait 30000\nshot late.png\n");
   const Outcome run = Sh("trap '' XFSZ; ulimit -f 64; '" PCRUN_PROBE
                          "' probe --script keys.script --wav big.wav --limit 60000");
   EXPECT_EQ(run.code, 125);
-  EXPECT_EQ(run.err,
-            "pcrun: stopped at the limit of 60000 ms of emulated time\n"
-            "pcrun: cannot write big.wav: File too large\n");
+  EXPECT_EQ(run.err, "pcrun: cannot write big.wav: File too large\n");
   EXPECT_EQ(FilesLeft(), 1u);
 }
 

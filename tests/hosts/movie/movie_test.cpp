@@ -305,6 +305,29 @@ TEST_F(MovieTest, AMovieThatCannotBeFinishedLeavesNoFile) {
   }
 }
 
+// On a full disk (a small file system of its own) the run ends at the first write that fails,
+// with the system's reason, and leaves nothing: the shot a minute in is never taken. FFmpeg's MP4
+// muxer holds the movie's data until the end, so there the first write, and its failure, is at
+// the end.
+TEST_F(MovieTest, OnAFullDiskTheRunEndsAtTheFirstFailedWrite) {
+  pc::testing::WriteFile(dir_ / "script.txt", "wait 60000\nshot late.png\n");
+  fs::create_directory(dir_ / "disk");
+  for (const char* movie : {"run.gif", "run.webm", "run.wav", "run.mp4"}) {
+    SCOPED_TRACE(movie);
+    const std::string option = std::string(movie) == "run.wav" ? "--wav " : "--movie ";
+    const Outcome run =
+        Shell("cd '" + dir_.string() +
+              "/disk' && unshare --mount --map-root-user sh -c 'mount -t tmpfs -o size=32k tmpfs . "
+              "&& cd . && " PCRUN " hunt --dir " SOURCE_DIR
+              "/game --script ../script.txt --limit 120000 " +
+              option + movie + " >/dev/null 2>../stderr.txt; echo $?; ls -A'");
+    const std::string err = pc::testing::ReadFile(dir_ / "stderr.txt");
+    EXPECT_EQ(run.out, std::string(movie) == "run.mp4" ? "125\nlate.png\n" : "125\n");
+    EXPECT_TRUE(err.starts_with(std::string("pcrun: cannot write ") + movie + ": ")) << err;
+    EXPECT_TRUE(err.ends_with(": No space left on device\n")) << err;
+  }
+}
+
 TEST_F(MovieTest, AFileThatCannotBeWrittenEndsWith125BeforeTheRun) {
   for (const char* args : {"--movie run.avi", "--movie no/such/folder/run.gif",
                            "--movie no/such/folder/run.webm", "--wav no/such/folder/run.wav"}) {

@@ -35,16 +35,21 @@ test('another program\'s replay and an oversized file are refused with a plain n
     'clock 10:20:30.00\nuntil delay 2000\nshot one.png\nwait 100\nshot two.png\n'));
   await noticeSays(page, /^This replay saves 2 screenshots as it plays\.$/);
   const downloads = [];
-  page.on('download', (d) => downloads.push(d.suggestedFilename()));
+  const twoDownloads = new Promise((resolve) => page.on('download', (d) => {
+    downloads.push(d.suggestedFilename());
+    if (downloads.length === 2) resolve();
+  }));
   await page.click('#replay-no-shots');
   await noticeSays(page, /^Playing the replay without its 2 screenshots\.$/);
+  // Real time, for something that must not happen: the replay reaches its shots in about 2 s. Any
+  // download it made would also show among the next replay's.
   await page.waitForTimeout(3000);
   assert.deepStrictEqual(downloads, []);
   await page.setInputFiles('#replay-file', replayFile('shots.txt',
     'clock 10:20:30.00\nuntil delay 2000\nshot one.png\nwait 100\nshot two.png\n'));
   await page.click('#replay-shots');
   await page.waitForFunction(() => document.getElementById('notice').hidden);
-  await page.waitForTimeout(3000);
+  await twoDownloads;
   assert.deepStrictEqual(downloads, ['one.png', 'two.png']);
   assert.deepStrictEqual(page.errors, []);
   await page.close();
