@@ -5,6 +5,7 @@
 // pass the click latch.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,12 @@ class InputQueue {
   // A release the latch holds back until the program reads the mouse does not count, so that a
   // program that never reads it is not kept awake.
   bool Waiting() const { return !queue_.empty() || buttons_changed_; }
+  // A key or a change of the buttons waits: the player's hand on the controls, not only the mouse.
+  bool Pressing() const {
+    return buttons_changed_ || std::any_of(queue_.begin(), queue_.end(), [](const Queued& q) {
+             return q.event.kind == InputEvent::Kind::Key;
+           });
+  }
   // Anything may go at the next yield that takes input, the latch's held-back release too.
   bool Holds() const { return Waiting() || held_ != clicks_.Delivered(); }
 

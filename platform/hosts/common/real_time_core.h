@@ -32,6 +32,9 @@ class RealTimeCore {
   // A paused run gets no turn: the emulated clock stands still, the host still answers.
   void SetPaused(bool paused);
   bool Paused() const { return paused_; }
+  // The emulated clock went on without the host (a record run through at full speed): the pacer
+  // starts afresh at the next turn, from where the clocks stand then.
+  void Rebase() { rebase_ = true; }
   // The display's own frame interval, when it tells one.
   void SetFrameInterval(int64_t ns) { frame_interval_ns_ = ns; }
 

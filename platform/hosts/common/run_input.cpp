@@ -7,17 +7,26 @@
 
 namespace pc::host {
 
-void RunInput::Play(script::Script script, RealTimeHost& host) {
+void RunInput::Play(script::Script script, RealTimeHost& host, bool player_takes_over) {
+  takes_over_ = player_takes_over;
   player_.emplace(
       std::move(script),
       [&host](const script::Command& shot, const Machine& m) { host.Shot(shot, m); },
-      [this](int64_t at_ns, const InputEvent& event) { recorder_.Input(at_ns, event); });
+      // The replay's input counts as posted, so that the player's never goes on the same moment.
+      [this](int64_t at_ns, const InputEvent& event) {
+        recorder_.Input(at_ns, event);
+        last_post_ns_ = at_ns;
+      });
 }
 
 void RunInput::Take(Machine& machine, YieldReason why, uint32_t ms, RealTimeHost& host) {
   if (!begun_) {
     begun_ = true;
     recorder_.Begin(machine.clock.Now());
+  }
+  if (player_ && takes_over_ && queue_.Pressing()) {
+    player_.reset();
+    host.ReplayEnded();
   }
   if (player_) {
     bool close = false, flooded = false;
@@ -41,11 +50,13 @@ void RunInput::Take(Machine& machine, YieldReason why, uint32_t ms, RealTimeHost
   const int64_t oldest = queue_.Post(machine, recorder_);
   if (oldest < 0) return;
   last_post_ns_ = machine.clock.Now();
+  player_played_ = true;
   if (unshown_since_ns_ < 0 || oldest < unshown_since_ns_) unshown_since_ns_ = oldest;
 }
 
 void RunInput::Want(NextTurns& next) const {
   if (player_) next.NoLaterThan(player_->Next());
+  if (player_ && takes_over_ && queue_.Pressing()) next.NoLaterThan(0);
   if (!player_ && queue_.Holds()) {
     next.NoLaterThan(0, {YieldReason::DelayBegins, YieldReason::Delaying, YieldReason::KeyWait,
                          YieldReason::Poll});

@@ -35,11 +35,16 @@ class RunInput {
   script::ReplayRecorder& recorder() { return recorder_; }
   const script::ReplayRecorder& recorder() const { return recorder_; }
 
-  // The replay is the run's input until its end; the player's own input is dropped meanwhile.
-  void Play(script::Script script, RealTimeHost& host);
+  // The replay is the run's input until its end. The player's own input is dropped meanwhile, or,
+  // where `player_takes_over`, a key or a button of the player's ends the replay at that moment and
+  // is the first of the player's input (pointer moves alone do not: a hand on the mouse is not a
+  // wish to play).
+  void Play(script::Script script, RealTimeHost& host, bool player_takes_over = false);
   bool Replaying() const { return player_.has_value(); }
-  // A sleep ends for the player's input: never while a replay plays.
-  bool Waiting() const { return !player_ && queue_.Waiting(); }
+  // The player's input reached the machine since the replay ended (or there was none).
+  bool PlayerPlayed() const { return player_played_; }
+  // A sleep ends for the player's input: while a replay plays, only for input that takes over.
+  bool Waiting() const { return player_ ? takes_over_ && queue_.Pressing() : queue_.Waiting(); }
 
   // At a yield the host sees: the replay's due lines, or the queued input where the yield takes it.
   void Take(Machine& machine, YieldReason why, uint32_t ms, RealTimeHost& host);
@@ -54,6 +59,8 @@ class RunInput {
   script::ReplayRecorder recorder_;
   InputQueue queue_;
   std::optional<script::ScriptPlayer> player_;
+  bool takes_over_ = false;
+  bool player_played_ = false;
   bool begun_ = false;
   int64_t last_post_ns_ = -1;      // emulated time of the last yield that took input
   int64_t unshown_since_ns_ = -1;  // host time of the oldest input taken but not yet looked at

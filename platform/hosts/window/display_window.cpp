@@ -33,14 +33,14 @@ int OpeningScale(const std::string& program, int scale) {
 
 std::unique_ptr<DisplayWindow> DisplayWindow::Open(const std::string& program,
                                                    const std::string& title, int scale,
-                                                   std::string* error) {
+                                                   std::string& error) {
   scale = OpeningScale(program, scale);
   WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                        kScreenHeight * scale, SDL_WINDOW_RESIZABLE));
   RendererHandle renderer = window != nullptr ? MakeRenderer(window.get()) : nullptr;
   if (renderer == nullptr) {
-    *error = SDL_GetError();
+    error = SDL_GetError();
     return nullptr;
   }
   // SDL's software renderer would stretch the whole picture into the window's surface each frame:
@@ -49,7 +49,7 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const std::string& program,
                              (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     renderer.reset();
     if (SDL_GetWindowSurface(window.get()) == nullptr) {
-      *error = SDL_GetError();
+      error = SDL_GetError();
       return nullptr;
     }
   }

@@ -21,7 +21,7 @@ class DisplayWindow {
   // larger than the display's free area is reduced to the largest that fits, with a line on
   // standard error). Null when no window can be made; `error` says why.
   static std::unique_ptr<DisplayWindow> Open(const std::string& program, const std::string& title,
-                                             int scale, std::string* error);
+                                             int scale, std::string& error);
 
   SDL_Window* sdl() const { return window_.get(); }
   // The GPU's renderer; null where the CPU draws, into the window's surface.

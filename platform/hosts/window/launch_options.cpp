@@ -35,6 +35,10 @@ std::string Usage(std::string_view program) {
          "                   pause while another window has the focus\n"
          "  --clock HH:MM:SS.CC\n"
          "                   the time of day at start (default: the host's)\n"
+         "  --replay FILE    show a replay record (an F12 record or a page's saved replay) at\n"
+         "                   its own speed; a key or a button of yours takes over there\n"
+         "  --resume FILE    run a replay record through unseen, as fast as it goes, then play\n"
+         "                   on from its end\n"
          "  --help           this text\n"
          "  --version        the version\n"
          "\n"
@@ -74,7 +78,8 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
       name.resize(eq);
     }
     const bool takes_value = name == "--dir" || name == "--out" || name == "--scale" ||
-                             name == "--volume" || name == "--clock";
+                             name == "--volume" || name == "--clock" || name == "--replay" ||
+                             name == "--resume";
     if (takes_value && !value) {
       if (i + 1 >= args.size()) return fail("option " + EscapedWord(name) + " needs a value");
       value = args[++i];
@@ -120,9 +125,17 @@ CommandLine ParseCommandLine(std::string_view program, std::span<const std::stri
         return fail("option --clock takes a time of day as HH:MM:SS.CC, not '" +
                     EscapedWord(*value) + "'");
       }
+    } else if (name == "--replay" || name == "--resume") {
+      if (value->empty()) return fail("option " + name + " needs a record's file name");
+      if (!line.options.record.empty()) return fail("give one record, to watch or to resume");
+      line.options.record = os::PathOf(*value);
+      line.options.resume = name == "--resume";
     } else {
       return fail("unknown option '" + EscapedWord(args[i]) + "'");
     }
+  }
+  if (!line.options.record.empty() && line.options.clock) {
+    return fail("option --clock cannot be given with a record, which starts at its own time");
   }
   return line;
 }

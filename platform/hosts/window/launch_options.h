@@ -18,6 +18,9 @@ struct LaunchOptions {
   std::filesystem::path out_dir = ".";  // where screenshots and replay records go
   ChoicesNamed choices;                 // for this run only: never written to the settings
   std::optional<TimeOfDay> clock;       // the time of day at start; none: the host's
+  // A replay record to watch (--replay) or to play on from its end (--resume).
+  std::filesystem::path record;
+  bool resume = false;
 };
 
 struct CommandLine {

@@ -6,6 +6,7 @@
 
 #include "platform/hosts/common/game_folder.h"
 #include "platform/hosts/window/launch_options.h"
+#include "platform/hosts/window/record_file.h"
 #include "platform/hosts/window/settings_file.h"
 #include "platform/hosts/window/start_failure.h"
 #include "platform/hosts/window/window.h"
@@ -42,6 +43,15 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
       return kUsageExitCode;
     }
   }
+  std::optional<RecordRun> record;
+  if (!options.record.empty()) {
+    RecordRead read = ReadRecord(program_name, options.record, options.resume);
+    if (!read.run) {
+      SayStartFailure(program_name, program_name + ": " + read.error);
+      return kUsageExitCode;
+    }
+    record = std::move(read.run);
+  }
   std::filesystem::path dir = options.dir;
   if (dir.empty()) dir = host::GameFolder(os::ThisExecutable());
   if (dir.empty()) {
@@ -64,7 +74,9 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
   settings.out_dir = options.out_dir;
   settings.choices = options.choices.Over(stored);
   settings.keeper = &keeper;
-  const RunResult result = RunInWindow(settings, dir, program, options.clock);
+  const std::optional<TimeOfDay> clock = record ? RecordStart(*record) : options.clock;
+  settings.record = std::move(record);
+  const RunResult result = RunInWindow(settings, dir, program, clock);
   // A window the player resized to a whole multiple opens at that size next time.
   if (result.resized_scale > 0) {
     keeper.Keep([&](WindowChoices& c) { c.scale = result.resized_scale; });

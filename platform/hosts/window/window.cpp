@@ -14,6 +14,7 @@
 #include "platform/hosts/window/x11_errors.h"
 #include "platform/os/desktop_launch.h"
 #include "platform/os/message_box.h"
+#include "platform/os/path_text.h"
 
 namespace pc::window {
 namespace {
@@ -84,9 +85,10 @@ std::string Wrapped(const std::string& words, size_t width) {
   return out;
 }
 
-// hunt's quick end in a minute's first second, said on standard error and, for a player who
-// started it from the desktop with no terminal to read, in a message window.
-void SayQuickEnd(const std::string& program, const std::string& words, bool video) {
+// How the run ended (hunt's quick end in a minute's first second, a record that ended the
+// program), said on standard error and, for a player who started it from the desktop with no
+// terminal to read, in a message window.
+void SayAtEnd(const std::string& program, const std::string& words, bool video) {
   std::cerr << words << "\n";
   if (!video || !os::StartedFromDesktop()) return;
   const std::string title = WindowTitle(program, {});
@@ -127,6 +129,7 @@ RunResult RunInWindow(const WindowSettings& settings, const std::filesystem::pat
   RunResult result;
   LatencyFigures latency;
   bool opened = false;
+  bool record_ended = false;
   {
     WindowBackend backend(settings, sdl.video(), sdl.no_video_reason(), config.start_time);
     Machine machine(config, backend);
@@ -134,11 +137,21 @@ RunResult RunInWindow(const WindowSettings& settings, const std::filesystem::pat
     result.resized_scale = backend.ResizedScale();
     latency = backend.Latency();
     opened = backend.DisplayOpened();
+    record_ended = backend.RecordEndedTheProgram();
   }
   console.EndOpenLine();
+  if (record_ended) {
+    const RecordRun& record = *settings.record;
+    SayAtEnd(settings.program,
+             settings.program + ": the record " + os::TextOf(record.file) +
+                 (record.resume ? " ends the program, so there is nothing to resume: it was run "
+                                  "through to the program's end"
+                                : " ended the program"),
+             sdl.video());
+  }
   const std::string quick =
       host::QuickEndWords(settings.program, config.start_time, opened, result.exit_code);
-  if (!quick.empty()) SayQuickEnd(settings.program, quick, sdl.video());
+  if (!quick.empty()) SayAtEnd(settings.program, quick, sdl.video());
   if (figures != nullptr) WriteFigures(latency, *figures);
   return result;
 }

@@ -15,12 +15,6 @@
 #include "platform/parts/mouse.h"
 
 namespace pc::window {
-namespace {
-
-// How long a failure stays in the title bar.
-constexpr int64_t kNoticeNs = 6'000'000'000;
-
-}  // namespace
 
 WindowBackend::WindowBackend(WindowSettings settings, bool video, std::string no_video_reason,
                              TimeOfDay start)
@@ -30,11 +24,14 @@ WindowBackend::WindowBackend(WindowSettings settings, bool video, std::string no
       input_(start, settings_.program, "window"),
       core_(*this, input_),
       audio_(settings_.program),
-      events_(input_.queue()),
-      frame_interval_ns_(host::kFrameIntervalNs) {
-  states_.muted = settings_.choices.mute;
+      controls_(settings_.program, core_, audio_, settings_.choices.mute),
+      events_(input_.queue()) {
   audio_.SetVolume(settings_.choices.volume);
-  audio_.SetSilent(states_.muted);
+  if (settings_.record) {
+    resuming_ = settings_.record->resume;
+    input_.Play(settings_.record->script, *this, !resuming_);
+    controls_.Hush(resuming_);
+  }
 }
 
 bool WindowBackend::OpenDisplay(Machine&) {
@@ -48,8 +45,8 @@ bool WindowBackend::OpenDisplay(Machine&) {
     return false;
   }
   std::string error;
-  display_ = DisplayWindow::Open(settings_.program, WindowTitle(settings_.program, states_),
-                                 settings_.choices.scale, &error);
+  display_ =
+      DisplayWindow::Open(settings_.program, controls_.Title(), settings_.choices.scale, error);
   if (display_ == nullptr) {
     SayStartFailure(settings_.program, settings_.program + ": the window could not be made (SDL: " +
                                            error + "); the program goes on without a display");
@@ -57,10 +54,10 @@ bool WindowBackend::OpenDisplay(Machine&) {
     no_video_reason_ = "no window could be made";
     return false;
   }
+  controls_.ShowIn(display_.get());
   SDL_ShowCursor(SDL_DISABLE);
-  frame_interval_ns_ = display_->FrameIntervalNs();
-  core_.SetFrameInterval(frame_interval_ns_);
-  latency_.frame_interval_ns = frame_interval_ns_;
+  latency_.frame_interval_ns = display_->FrameIntervalNs();
+  core_.SetFrameInterval(latency_.frame_interval_ns);
   if (settings_.choices.fullscreen) display_->ToggleFullscreen();
   redraw_ = true;
   return true;
@@ -73,12 +70,46 @@ int WindowBackend::ResizedScale() const {
 }
 
 void WindowBackend::ToneChanged(int64_t at_ns, uint16_t hz) {
-  // Fast forward is silent: the change is followed at once.
-  audio_.Schedule(core_.HostTimeOf(at_ns), hz);
+  // Fast forward and a resume are silent: the change is followed at once.
+  audio_.Schedule(resuming_ ? host::HostNow() : core_.HostTimeOf(at_ns), hz);
 }
 
 void WindowBackend::Yield(Machine& machine, YieldReason why, uint32_t ms) {
+  if (resuming_) {
+    ResumeTurn(machine, why, ms);
+    return;
+  }
   core_.Turn(machine, why, ms, next_turns_);
+}
+
+// While a record is resumed: its input at the yields it is due, nothing presented, no sleep; the
+// window's events are read now and then, so that it can be closed.
+void WindowBackend::ResumeTurn(Machine& machine, YieldReason why, uint32_t ms) {
+  constexpr int64_t kPumpIntervalNs = 50'000'000;
+  constexpr int64_t kLookEveryNs = 100'000'000;  // emulated time between looks at the host clock
+  if (const int64_t now = host::HostNow(); now >= resume_pump_ns_) {
+    resume_pump_ns_ = now + kPumpIntervalNs;
+    Pump(machine);
+    if (closing_) EndProgramFromHost(0);
+  }
+  input_.Take(machine, why, ms, *this);
+  // At the record's end the core takes the next yield.
+  next_turns_.SetAll(resuming_ ? machine.clock.Now() + kLookEveryNs : 0);
+  input_.Want(next_turns_);
+}
+
+// The record's end: a resumed run is handed to the player, paced from here on.
+void WindowBackend::ReplayEnded() {
+  if (!resuming_) return;
+  resuming_ = false;
+  core_.Rebase();
+  redraw_ = true;
+  controls_.Hush(false);
+}
+
+bool WindowBackend::RecordEndedTheProgram() const {
+  return settings_.record && display_ != nullptr && !closing_ &&
+         (input_.Replaying() || !input_.PlayerPlayed());
 }
 
 LatencyFigures WindowBackend::Latency() const {
@@ -118,10 +149,7 @@ void WindowBackend::Pump(Machine& machine) {
     Handle(machine, event);
   }
   if (X11WindowGone()) closing_ = true;
-  if (!notice_.empty() && host::HostNow() >= notice_until_ns_) {
-    notice_.clear();
-    ShowTitle();
-  }
+  controls_.Expire(host::HostNow());
 }
 
 void WindowBackend::Handle(Machine& machine, const SDL_Event& event) {
@@ -153,17 +181,10 @@ void WindowBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
       closing_ = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      if (settings_.choices.pause_unfocused && !states_.paused) {
-        paused_by_focus_ = true;
-        SetState(&HostStates::paused, true);
-      }
-      SetState(&HostStates::fast, false);
+      controls_.FocusLost(settings_.choices.pause_unfocused);
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      if (paused_by_focus_) {
-        paused_by_focus_ = false;
-        SetState(&HostStates::paused, false);
-      }
+      controls_.FocusGained();
       break;
     default:
       break;
@@ -175,7 +196,9 @@ void WindowBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
 void WindowBackend::HandleHostKey(Machine& machine, HostKeyEvent key) {
   const HostActionRow& row = RowOf(key.action);
   if (!key.down && !row.held) return;
-  if (row.state != nullptr) SetState(row.state, row.held ? key.down : !(states_.*row.state));
+  if (row.state != nullptr) {
+    controls_.SetState(row.state, row.held ? key.down : !(controls_.states().*row.state));
+  }
   const auto keep = [&](const std::function<void(WindowChoices&)>& change) {
     change(settings_.choices);
     if (settings_.keeper != nullptr) settings_.keeper->Keep(change);
@@ -189,12 +212,12 @@ void WindowBackend::HandleHostKey(Machine& machine, HostKeyEvent key) {
       break;
     }
     case HostAction::Pause:
-      paused_by_focus_ = false;
+      controls_.PausedByKey();
       break;
     case HostAction::FastForward:
       break;
     case HostAction::Mute:
-      keep([&](WindowChoices& c) { c.mute = states_.muted; });
+      keep([&](WindowChoices& c) { c.mute = controls_.states().muted; });
       break;
     case HostAction::Fullscreen:
       if (display_ == nullptr) break;
@@ -228,34 +251,12 @@ host::Scaling WindowBackend::Scaling() const {
   return display_ != nullptr ? display_->DefaultScaling() : host::Scaling::Whole;
 }
 
-void WindowBackend::SetState(bool HostStates::*state, bool on) {
-  if (states_.*state == on) return;
-  states_.*state = on;
-  core_.SetPaused(states_.paused);
-  core_.SetRate(states_.fast ? host::kFastMultiple : 1);
-  audio_.SetSilent(states_.muted || states_.paused || states_.fast);
-  ShowTitle();
-}
-
-void WindowBackend::ShowTitle() {
-  if (display_ != nullptr) {
-    display_->SetTitle(WindowTitle(settings_.program, states_, notice_));
-  }
-}
-
-// A failure the player would not see on a terminal: in the title bar for a few seconds.
-void WindowBackend::Notify(const std::string& notice) {
-  notice_ = notice;
-  notice_until_ns_ = host::HostNow() + kNoticeNs;
-  ShowTitle();
-}
-
 void WindowBackend::WriteScreenshot(const Machine& machine) {
   const Written w = window::WriteScreenshot(settings_.out_dir, settings_.program, machine);
   if (!w.error.empty()) {
     std::fprintf(stderr, "%s: the screenshot %s could not be written: %s\n",
                  settings_.program.c_str(), os::TextOf(w.file).c_str(), w.error.c_str());
-    Notify("the screenshot was not saved (" + w.error + ")");
+    controls_.Notify("the screenshot was not saved (" + w.error + ")");
     return;
   }
   input_.recorder().Screenshot(machine.clock.Now(), os::TextOf(w.file.filename()));
@@ -266,7 +267,7 @@ void WindowBackend::WriteReplay() {
   if (!w.error.empty()) {
     std::fprintf(stderr, "%s: the replay record %s could not be written: %s\n",
                  settings_.program.c_str(), os::TextOf(w.file).c_str(), w.error.c_str());
-    Notify("the replay record was not saved (" + w.error + ")");
+    controls_.Notify("the replay record was not saved (" + w.error + ")");
   }
 }
 

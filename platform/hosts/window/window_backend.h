@@ -1,10 +1,9 @@
-// The window's backend: SDL2 video, keyboard, mouse and sound, paced in real time. Everything
-// happens inside Yield, the one place where the program waits or polls: events are pumped, input is
-// handed to the machine, a frame is presented when one is due, and the host sleeps off the
-// emulated clock's lead. The host's own keys (scaling, pause, fast forward, mute, full screen,
-// screenshot, replay record) are handled here and never reach the program. Its parts: the window
-// and renderer (display_window), the picture (presenter), input (window_input), the files it
-// writes (output_files) and the sound (speaker_audio).
+// The window's backend: SDL2 video, keyboard, mouse and sound, paced in real time by the real-time
+// core (hosts/common/real_time_core.h), whose host it is: it pumps SDL's events, waits for them,
+// presents the picture and ends the run when the window closes. The host's own actions
+// (host_actions.h) are taken here and never reach the program. Its parts: the window and renderer
+// (display_window), the picture (presenter), input (window_input), the states and the title
+// (host_controls), the files it writes (output_files) and the sound (speaker_audio).
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/hosts/common/real_time_core.h"
@@ -19,7 +19,9 @@
 #include "platform/hosts/common/run_input.h"
 #include "platform/hosts/common/screen_watch.h"
 #include "platform/hosts/window/display_window.h"
+#include "platform/hosts/window/host_controls.h"
 #include "platform/hosts/window/presenter.h"
+#include "platform/hosts/window/record_file.h"
 #include "platform/hosts/window/settings_file.h"
 #include "platform/hosts/window/speaker_audio.h"
 #include "platform/hosts/window/window_choices.h"
@@ -46,6 +48,7 @@ struct WindowSettings {
   WindowChoices choices;
   // Keeps the choices the player makes with the window's keys; none: they are not kept.
   SettingsKeeper* keeper = nullptr;
+  std::optional<RecordRun> record;  // the run's input until the player takes over
 };
 
 class WindowBackend final : public Backend, host::RealTimeHost {
@@ -60,6 +63,9 @@ class WindowBackend final : public Backend, host::RealTimeHost {
 
   LatencyFigures Latency() const;
   bool DisplayOpened() const { return display_ != nullptr; }
+  // The program ended on the record's input: while it played, or after it with none of the
+  // player's since (the window was not closed).
+  bool RecordEndedTheProgram() const;
   // The window's size as a whole multiple of the screen's, when the player resized it to one;
   // else 0.
   int ResizedScale() const;
@@ -74,14 +80,13 @@ class WindowBackend final : public Backend, host::RealTimeHost {
   bool Redraw() const override { return redraw_; }
   bool Present(const Machine& machine) override;
   void PointAt(const Machine& machine) override;
+  void ReplayEnded() override;
 
+  void ResumeTurn(Machine& machine, YieldReason why, uint32_t ms);
   void Handle(Machine& machine, const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleHostKey(Machine& machine, HostKeyEvent key);
   host::Scaling Scaling() const;
-  void SetState(bool HostStates::*state, bool on);
-  void ShowTitle();
-  void Notify(const std::string& notice);
   void WriteScreenshot(const Machine& machine);
   void WriteReplay();
 
@@ -91,19 +96,17 @@ class WindowBackend final : public Backend, host::RealTimeHost {
   host::RunInput input_;
   host::RealTimeCore core_;
   SpeakerAudio audio_;
+  HostControls controls_;
   std::unique_ptr<DisplayWindow> display_;
   Presenter presenter_;
   host::ScreenWatch watch_;
   WindowInput events_;
 
-  int64_t frame_interval_ns_;
   bool redraw_ = true;
-  bool closing_ = false;  // the window was closed: the program ends at the next yield
+  bool closing_ = false;        // the window was closed: the program ends at the next yield
+  bool resuming_ = false;       // a record runs through unpaced and unseen
+  int64_t resume_pump_ns_ = 0;  // host time of the next look at the window's events meanwhile
 
-  HostStates states_;
-  bool paused_by_focus_ = false;  // the pause came with the focus's loss, and goes with its return
-  std::string notice_;            // a failure said in the title bar for a few seconds
-  int64_t notice_until_ns_ = 0;
   LatencyFigures latency_;
 };
 

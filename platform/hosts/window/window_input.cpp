@@ -47,12 +47,13 @@ std::optional<HostKeyEvent> WindowInput::Take(const SDL_Event& event, const host
 }
 
 std::optional<HostKeyEvent> WindowInput::TakeKey(const SDL_KeyboardEvent& key) {
-  drop_text_ = false;
+  // The text event of an Alt+letter press is not a character, whether the key is the host's or
+  // the program's.
+  drop_text_ = ReplacesText(key.keysym);
   if (const auto action = ActionOfKey(key.keysym.sym, (key.keysym.mod & KMOD_ALT) != 0)) {
     if (key.repeat != 0) return std::nullopt;
     return HostKeyEvent{*action, true};
   }
-  if (ReplacesText(key.keysym)) drop_text_ = true;
   for (uint8_t code : KeyCodes(key.keysym)) Key(code);
   return std::nullopt;
 }

@@ -35,6 +35,12 @@ TEST(LaunchOptions, EveryOptionInBothSpellings) {
   EXPECT_EQ(line.options.clock, (TimeOfDay{10, 20, 0, 50}));
   EXPECT_EQ(Parse({"--fit", "--integer"}).options.choices.scaling,
             host::Scaling::Whole);  // the last
+  for (const bool resume : {false, true}) {
+    const CommandLine record = resume ? Parse({"--resume=r.txt"}) : Parse({"--replay", "r.txt"});
+    ASSERT_EQ(record.action, Action::Run) << record.message;
+    EXPECT_EQ(record.options.record, "r.txt");
+    EXPECT_EQ(record.options.resume, resume);
+  }
 
   // Nothing given: every choice is left to the settings.
   const CommandLine plain = Parse({});
@@ -51,10 +57,11 @@ TEST(LaunchOptions, HelpNamesTheOptionsAndTheHostKeys) {
   const CommandLine line = Parse({"--mute", "--help"});
   ASSERT_EQ(line.action, Action::Help);
   for (const char* word :
-       {"--dir",    "--out",        "--fullscreen", "--scale",   "--mute",
-        "--volume", "--version",    "--fit",        "--integer", "--pause-unfocused",
-        "--clock",  "settings.ini", "F7",           "F8",        "F9",
-        "F10",      "PrintScreen",  "F11",          "F12",       "Alt+Enter"}) {
+       {"--dir",    "--out",     "--fullscreen", "--scale",      "--mute",
+        "--volume", "--version", "--fit",        "--integer",    "--pause-unfocused",
+        "--clock",  "--replay",  "--resume",     "settings.ini", "F7",
+        "F8",       "F9",        "F10",          "PrintScreen",  "F11",
+        "F12",      "Alt+Enter"}) {
     EXPECT_NE(line.message.find(word), std::string::npos) << word;
   }
   EXPECT_EQ(Parse({"--version"}).action, Action::Version);
@@ -77,6 +84,10 @@ TEST(LaunchOptions, ABadCommandLineGetsOneLineNamingIt) {
       {{"--out="}, "--out needs a folder"},
       {{"--clock", "25:00:00.00"}, "'25:00:00.00'"},
       {{"--fit=yes"}, "--fit takes no value"},
+      {{"--replay"}, "--replay needs a value"},
+      {{"--resume="}, "--resume needs a record's file name"},
+      {{"--replay", "a.txt", "--resume", "b.txt"}, "one record"},
+      {{"--resume", "a.txt", "--clock", "10:00:00.00"}, "--clock cannot be given with a record"},
       // Words from outside are shown escaped and cut short.
       {{"--bogus\x1b[2J\n"}, "'--bogus\\x1B[2J\\x0A'"},
       {{std::string(100'000, 'x')}, "'" + std::string(80, 'x') + "...'"},
