@@ -97,6 +97,7 @@ test('a screenshot or a replay that cannot be saved says so until the notice is 
   assert.ok(Date.now() - shown > 4000, 'information shows for a few seconds');
   await page.click('#save-replay');
   await page.waitForSelector('#notice:not([hidden])');
+  // Real time, for something that must not happen: information closes itself after 8 s.
   await page.waitForTimeout(10000);
   assert.strictEqual(await page.isVisible('#notice'), true, 'an error stays');
   await page.click('#notice-close');
