@@ -40,7 +40,7 @@ test('aim to its tally with the keys, which do nothing else in the browser', asy
   await soundedAndStopped(page, 50);
   await page.keyboard.type('5');
   await page.keyboard.press('Enter');
-  await page.waitForTimeout(300);
+  // The next keys wait in the keyboard buffer until the practice reads them.
   for (const key of ['ArrowRight', 'F5', 'F1', ' ']) await page.keyboard.press(key);
   await soundedAndStopped(page, 2000);
   await page.keyboard.press('Escape');

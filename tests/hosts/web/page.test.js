@@ -151,8 +151,7 @@ test('a program that ends says so and starts again', async () => {
   }, null, { timeout: 15000 });
   await page.keyboard.type('1');
   await page.keyboard.press('Enter');
-  await page.waitForTimeout(300);
-  await page.keyboard.press('Escape');  // the practice: the tally on the console
+  await page.keyboard.press('Escape');  // read by the practice: the tally on the console
   await page.waitForFunction(() => window.Module.host.consoleLines.length >= 3);
   await page.keyboard.press('Escape');  // and out
   await page.waitForSelector('#notice:not([hidden])');
