@@ -46,6 +46,10 @@ class SdlSession {
     } else {
       video_ = true;
     }
+    // Gamepads present now, and those plugged in later, come as events.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+      std::cerr << program << ": no gamepads (SDL: " << SDL_GetError() << ")\n";
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::cerr << program << ": no sound (SDL: " << SDL_GetError()
                 << "); the program runs silent\n";
