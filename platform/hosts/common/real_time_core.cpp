@@ -159,7 +159,8 @@ void RealTimeCore::SleepOffLead(Machine& machine, bool wake_on_input) {
     // While the program sleeps its screen stays as it is: only a picture not yet looked at (its
     // frame was not due, or the host could not show one) needs a wake-up at the next frame.
     const bool unshown = ran_ || host_.Redraw();
-    Rest(machine, unshown ? std::clamp<int64_t>(at_.next_frame - now, 1'000'000, lead) : lead,
+    Rest(machine,
+         unshown ? std::min(std::max<int64_t>(at_.next_frame - now, 1'000'000), lead) : lead,
          wake_on_input);
   }
   at_.next_pump = host_.Now() + kPumpIntervalNs;

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "platform/hosts/common/host_clock.h"
-#include "platform/hosts/common/mouse_arrow.h"
 #include "platform/hosts/web/page_host.h"
 #include "platform/hosts/web/page_keys.h"
 #include "platform/machine/screen_picture.h"
@@ -24,7 +23,7 @@ WebBackend::WebBackend(std::string program_name, TimeOfDay start, std::optional<
     : name_(std::move(program_name)),
       input_(start, name_, "page"),
       core_(*this, input_),
-      scaling_(scaling) {
+      picture_(scaling) {
   if (replay) {
     replay_shots_ = replay->shots;
     input_.Play(std::move(replay->script), *this);
@@ -87,15 +86,12 @@ void WebBackend::Pump(Machine* machine) {
         }
         break;
       case PageEvent::Area:
-        area_w_ = numbers[0];
-        area_h_ = numbers[1];
-        Layout();
+        picture_.SetArea(numbers[0], numbers[1]);
         break;
       case PageEvent::Scaling:
-        scaling_.reset();
-        if (numbers[0] == 1) scaling_ = host::Scaling::Whole;
-        if (numbers[0] == 2) scaling_ = host::Scaling::Fit;
-        Layout();
+        picture_.SetScaling(numbers[0] == 1   ? std::optional(host::Scaling::Whole)
+                            : numbers[0] == 2 ? std::optional(host::Scaling::Fit)
+                                              : std::nullopt);
         break;
       case PageEvent::Share: {
         const std::string script = input_.recorder().Script();
@@ -141,36 +137,11 @@ void WebBackend::HandleKey(const std::string& text, int32_t modifiers) {
 }
 
 void WebBackend::HandlePointer(int x, int y) {
-  input_.queue().PointerAt(picture_, x, y, host::HostNow());
+  input_.queue().PointerAt(picture_.rect(), x, y, host::HostNow());
 }
 
-// The page shows whole frames, so the rows the watch marks are dropped: left to pile up, they would
-// have it compare the whole screen at every look, although nothing was drawn.
 bool WebBackend::Present(const Machine& machine) {
-  const bool changed = watch_.Changed(machine);
-  watch_.TakeRows();
-  if (changed) Show(machine);
-  return changed;
-}
-
-void WebBackend::Show(const Machine& machine) {
-  const ScreenPicture frame = ComposeScreenPicture(machine);
-  if (frame.width <= 0 || frame.height <= 0) return;
-  rgba_.resize(frame.index.size());
-  PaintIndexed(frame.index.data(), frame.index.size(),
-               PackColours(frame.colours, PixelWord::kRgbaLittleEnd), rgba_.data());
-  // The arrow is black and white, the same in either byte order.
-  if (watch_.ArrowShown() && frame.height == kScreenHeight) {
-    host::DrawArrow(rgba_, frame.width, frame.height, machine.mouse.X(), machine.mouse.Y());
-  }
-  page_present(reinterpret_cast<const uint8_t*>(rgba_.data()), frame.width, frame.height);
-}
-
-// The page's area in device pixels, so that a whole multiple is whole on the screen too.
-void WebBackend::Layout() {
-  const host::Scaling scaling = scaling_.value_or(host::FullScreenScaling(area_w_, area_h_));
-  picture_ = host::PictureRect(area_w_, area_h_, scaling);
-  page_place_picture(picture_.x, picture_.y, picture_.w, picture_.h);
+  return picture_.Look(machine);
 }
 
 void WebBackend::WriteScreenshot(const Machine& machine) {
@@ -221,7 +192,7 @@ void WebBackend::ReplayEnded() {
 }
 
 std::optional<PageReplay> WebBackend::AwaitRestart(const Machine& machine) {
-  Show(machine);
+  picture_.Show(machine);
   while (!restart_ && !next_replay_) {
     Sleep(1e9, true);
     Pump(nullptr);

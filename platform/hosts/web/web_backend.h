@@ -14,7 +14,7 @@
 #include "platform/hosts/common/real_time_core.h"
 #include "platform/hosts/common/real_time_host.h"
 #include "platform/hosts/common/run_input.h"
-#include "platform/hosts/common/screen_watch.h"
+#include "platform/hosts/web/page_picture.h"
 #include "platform/hosts/web/replay_reading.h"
 #include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
@@ -46,7 +46,7 @@ class WebBackend final : public Backend, host::RealTimeHost {
   // After the run: the player asked to play anew during it, which ended it.
   bool TakeRestart() { return std::exchange(restart_, false); }
   bool DisplayOpened() const { return display_opened_; }
-  std::optional<host::Scaling> ChosenScaling() const { return scaling_; }
+  std::optional<host::Scaling> ChosenScaling() const { return picture_.scaling(); }
 
   // After the program has ended: shows the last frame and waits until the player starts it again;
   // gives the replay to play when one was opened instead.
@@ -67,8 +67,6 @@ class WebBackend final : public Backend, host::RealTimeHost {
   void HandleKey(const std::string& text, int32_t modifiers);
   void HandlePointer(int x, int y);
   void Sleep(double ms, bool wake_on_input);
-  void Show(const Machine& machine);
-  void Layout();
   void WriteScreenshot(const Machine& machine);
   void WriteReplay();
   void OpenReplay(std::string text, bool shots);
@@ -85,11 +83,7 @@ class WebBackend final : public Backend, host::RealTimeHost {
   bool restart_ = false;
   bool display_opened_ = false;
 
-  host::ScreenWatch watch_;
-  host::Rect picture_{0, 0, kScreenWidth, kScreenHeight};  // in the area's device pixels
-  int area_w_ = kScreenWidth, area_h_ = kScreenHeight;
-  std::optional<host::Scaling> scaling_;
-  std::vector<uint32_t> rgba_;
+  PagePicture picture_;
   int screenshots_ = 0;  // each kind of download is numbered on its own
   int replays_ = 0;
 };
