@@ -50,7 +50,7 @@ check_versions() {
   for program in hunt aim; do
     "$bindir/$program" --version | grep -q "^$program .*${version:-[0-9]}" ||
       fail "$program --version: $("$bindir/$program" --version 2>&1)"
-    "$bindir/$program" --help | grep -q -- "--dir DIR" || fail "$program --help tells no options"
+    "$bindir/$program" --help | grep -q -- "--dir FOLDER" || fail "$program --help tells no options"
   done
 }
 
