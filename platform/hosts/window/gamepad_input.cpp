@@ -106,7 +106,10 @@ std::optional<HostKeyEvent> GamepadInput::Take(const SDL_Event& event) {
         chord_held_ = std::max(0, chord_held_ + (down ? 1 : -1));
         break;
       }
-      if (chord_held_ > 0) {
+      // A button pressed with Back is the window's until it is let go, Back or not.
+      const uint32_t bit = 1u << button;
+      if (down ? chord_held_ > 0 : (chord_buttons_ & bit) != 0) {
+        chord_buttons_ = down ? (chord_buttons_ | bit) : (chord_buttons_ & ~bit);
         for (const HostActionRow& row : kHostActions) {
           if (row.pad == button && (down || row.held)) return HostKeyEvent{row.action, down};
         }
@@ -116,6 +119,7 @@ std::optional<HostKeyEvent> GamepadInput::Take(const SDL_Event& event) {
       break;
     }
     case SDL_CONTROLLERAXISMOTION:
+      Advance(now);
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_x_ = event.caxis.value;
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_y_ = event.caxis.value;
       for (size_t i = 0; i < map_.triggers.size(); ++i) {
@@ -153,26 +157,37 @@ void GamepadInput::Press(std::string_view key, int64_t now_ns) {
 }
 
 void GamepadInput::Steer(int x, int y, int64_t now_ns) {
-  const double dx = PointerSpeed(stick_x_), dy = PointerSpeed(stick_y_);
-  const bool moving = map_.stick_steers_pointer && (dx != 0 || dy != 0);
+  Advance(now_ns);
+  const bool moving =
+      map_.stick_steers_pointer && (PointerSpeed(stick_x_) != 0 || PointerSpeed(stick_y_) != 0);
   if (!moving) {
     steering_ = false;
     return;
   }
-  if (!steering_) {
-    steering_ = true;
-    pointer_x_ = x;
-    pointer_y_ = y;
-    last_steer_ns_ = now_ns;
-    // A touch moves a pixel at once, so that a tap is a one-pixel step.
-    pointer_x_ += dx > 0 ? 1 : dx < 0 ? -1 : 0;
-    pointer_y_ += dy > 0 ? 1 : dy < 0 ? -1 : 0;
-  } else {
-    const double seconds = static_cast<double>(std::max<int64_t>(now_ns - last_steer_ns_, 0)) / 1e9;
-    last_steer_ns_ = now_ns;
-    pointer_x_ += dx * seconds;
-    pointer_y_ += dy * seconds;
-  }
+  if (steering_) return;
+  steering_ = true;
+  last_steer_ns_ = now_ns;
+  // A touch moves a pixel at once, so that a tap is a one-pixel step.
+  const auto step = [](int16_t deflection) {
+    return PointerSpeed(deflection) > 0 ? 1 : PointerSpeed(deflection) < 0 ? -1 : 0;
+  };
+  pointer_x_ = x + step(stick_x_);
+  pointer_y_ = y + step(stick_y_);
+  PostPointer(now_ns);
+}
+
+// The pointer carried on at the stick's deflection from the last step to `now_ns`, before the
+// deflection changes.
+void GamepadInput::Advance(int64_t now_ns) {
+  if (!steering_) return;
+  const double seconds = static_cast<double>(std::max<int64_t>(now_ns - last_steer_ns_, 0)) / 1e9;
+  last_steer_ns_ = now_ns;
+  pointer_x_ += PointerSpeed(stick_x_) * seconds;
+  pointer_y_ += PointerSpeed(stick_y_) * seconds;
+  PostPointer(now_ns);
+}
+
+void GamepadInput::PostPointer(int64_t now_ns) {
   pointer_x_ = std::clamp(pointer_x_, 0.0, 639.0);
   pointer_y_ = std::clamp(pointer_y_, 0.0, 479.0);
   queue_.PointerAt(host::Rect{0, 0, 640, 480}, static_cast<int>(pointer_x_),

@@ -38,12 +38,15 @@ class GamepadInput {
  private:
   void Button(SDL_GameControllerButton button, bool down, int64_t now_ns);
   void Press(std::string_view key, int64_t now_ns);
+  void Advance(int64_t now_ns);
+  void PostPointer(int64_t now_ns);
 
   host::InputQueue& queue_;
   const PadMap& map_;
   std::vector<SDL_GameController*> pads_;
-  int chord_held_ = 0;       // Back buttons held, over all pads
-  uint16_t mouse_held_ = 0;  // the mouse buttons the pads hold
+  int chord_held_ = 0;          // Back buttons held, over all pads
+  uint32_t chord_buttons_ = 0;  // the buttons pressed with Back and not yet let go, by bit
+  uint16_t mouse_held_ = 0;     // the mouse buttons the pads hold
   std::vector<bool> triggers_down_;
   int16_t stick_x_ = 0, stick_y_ = 0;  // the left stick, as the last pad moved it
   bool steering_ = false;
