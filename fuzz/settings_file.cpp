@@ -1,6 +1,7 @@
 // The window's settings file as a stranger may hand it over: any bytes are read as the file. What
-// is refused is said in one short line with no control character; what is read, written back as
-// the window writes it, reads again as the same choices with no complaint.
+// is refused, and each line skipped, is said in one short line with no control character; what is
+// read, written back as the window writes it (keeping the lines it does not know), reads again
+// with no complaint and writes the same text again.
 #include "platform/hosts/window/settings_file.h"
 
 #include <unistd.h>
@@ -43,11 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteSettings(std::string_view(reinterpret_cast<const char*>(data), size));
   const pc::window::SettingsRead first = pc::window::ReadSettings(SettingsFile());
   CheckMessage(first.error);
+  for (const std::string& skipped : first.skipped) CheckMessage(skipped);
+  if (!first.error.empty()) return 0;  // left alone, never written
 
-  const std::string text = pc::window::SettingsText(first.choices.Over({}));
+  const std::string text = pc::window::SettingsText(first.choices.Over({}), first.lines);
+  // The keeper writes no text it could not read back.
+  if (!pc::window::ParseSettings(text).error.empty()) return 0;
   WriteSettings(text);
   const pc::window::SettingsRead again = pc::window::ReadSettings(SettingsFile());
   if (!again.error.empty()) __builtin_trap();
-  if (pc::window::SettingsText(again.choices.Over({})) != text) __builtin_trap();
+  if (pc::window::SettingsText(again.choices.Over({}), again.lines) != text) __builtin_trap();
   return 0;
 }

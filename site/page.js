@@ -488,23 +488,43 @@
   }
   // Watching a shared run or an opened replay (`what` says which; false: no more): its time against
   // its length (its waits added up), at a choice of speeds or run to its end at once.
-  let watchedLength = 0;
+  let watchedLength = 0, watchedNow = 0, watched = 0;
   function watching(what, text) {
     byId('watching').hidden = !what;
     if (what) {
       byId('watching-what').textContent = what;
+      const run = ++watched;
       watchedLength = 0;
-      for (const m of text.matchAll(/^[ \t]*wait[ \t]+([0-9]+(?:\.[0-9]*)?)/gm)) watchedLength += Number(m[1]);
+      lengthOf(text).then((ms) => {
+        if (run !== watched) return;
+        watchedLength = ms;
+        watchedTime(watchedNow);
+      });
       watchedTime(0);
       speedShown(1);
+      post(EVENT.rate, [1]);
     }
     showFocus();
+  }
+  // A record's waits added up, a piece a turn, so that a long replay never holds the page.
+  async function lengthOf(text) {
+    const WAIT = /^[ \t]*wait[ \t]+([0-9]+(?:\.[0-9]*)?)/gm;
+    let ms = 0;
+    for (let at = 0; at < text.length;) {
+      const end = at + REPLAY_PIECE / 4;
+      const cut = end >= text.length ? text.length : text.indexOf('\n', end) + 1 || text.length;
+      for (const m of text.slice(at, cut).matchAll(WAIT)) ms += Number(m[1]);
+      at = cut;
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    }
+    return ms;
   }
   function clockOf(ms) {
     const seconds = Math.floor(ms / 1000);
     return `${Math.floor(seconds / 60)}:${String(seconds % 60).padStart(2, '0')}`;
   }
   function watchedTime(ms) {
+    watchedNow = ms;
     byId('watch-time').textContent = `${clockOf(ms)} / ${clockOf(watchedLength)}`;
   }
   window.Module.onReplayTime = watchedTime;

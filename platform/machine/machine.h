@@ -45,6 +45,9 @@ struct MachineConfig {
   size_t heap_bytes = 400 * 1024;
   bool record_tones = false;
   std::ostream* console_out = nullptr;  // UTF-8 copy of the console; none when null
+  // A cleared text screen ends the copy's open line, so that a terminal shows the text after it
+  // on a line of its own (the window's terminal; pcrun's copy stays as the program wrote it).
+  bool clear_ends_copied_line = false;
 };
 
 // Input from the host, stamped with the emulated time it happened at.

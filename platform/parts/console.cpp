@@ -99,16 +99,27 @@ void Console::WriteLn(int32_t number) {
 
 void Console::GraphicsModeOpened() {
   graphics_ = true;
-  text_.fill(Cell{});
-  column_ = 0;
-  row_ = 0;
+  TextScreenCleared();
 }
 
 void Console::GraphicsModeClosed() {
   graphics_ = false;
+  TextScreenCleared();
+}
+
+void Console::TextScreenCleared() {
   text_.fill(Cell{});
   column_ = 0;
   row_ = 0;
+  if (m_.config().clear_ends_copied_line) EndCopiedLine();
+}
+
+void Console::EndCopiedLine() {
+  std::ostream* out = m_.config().console_out;
+  if (out == nullptr || !copy_line_open_) return;
+  *out << '\n';
+  out->flush();
+  copy_line_open_ = false;
 }
 
 // One character as the BIOS teletype handles it: carriage return, line feed and backspace move
@@ -125,17 +136,20 @@ void Console::Put(uint8_t ch) {
     case kLineFeed:
       transcript_ += '\n';
       if (out != nullptr) *out << '\n';
+      copy_line_open_ = false;
       NextLine();
       return;
     case kBackspace:
       transcript_ += static_cast<char>(kBackspace);
       if (out != nullptr) *out << '\b';
+      copy_line_open_ = true;
       if (column_ > 0) --column_;
       return;
     default:
       break;
   }
   transcript_ += static_cast<char>(ch);
+  copy_line_open_ = true;
   if (out != nullptr) {
     std::string utf8;
     AppendUtf8(utf8, Cp437ToUnicode(ch));

@@ -37,6 +37,9 @@ class Console {
   // Called by the graphics library when the mode is opened or closed.
   void GraphicsModeOpened();
   void GraphicsModeClosed();
+  // Ends the copy's line if it is open: the host is about to write a line of its own to the same
+  // terminal.
+  void EndCopiedLine();
 
   // Everything written since the machine was made, as code-page-437 bytes.
   const std::string& Transcript() const { return transcript_; }
@@ -53,6 +56,7 @@ class Console {
  private:
   void Put(uint8_t ch);
   void NextLine();
+  void TextScreenCleared();
   void DrawCell(uint8_t ch);
   std::string ReadLine();
 
@@ -63,7 +67,8 @@ class Console {
   std::string transcript_;
   std::string pending_;  // the unread rest of the last typed line
   bool has_pending_ = false;
-  bool graphics_ = false;  // the graphics mode is open: text goes to the graphics screen
+  bool graphics_ = false;        // the graphics mode is open: text goes to the graphics screen
+  bool copy_line_open_ = false;  // the copy's last character was not a line end
 };
 
 // The number rule of ReadInteger on one token (already cut at blanks, at most 32 characters):

@@ -54,6 +54,26 @@ TEST_F(ConsoleTest, HostCopyIsUtf8) {
             "dik \x8B\x93\x96\xA1\xA2\n");
 }
 
+// A cleared text screen ends the copy's open line where the host asks for it (a terminal), and
+// only then; the transcript stays as the program wrote it.
+TEST(ConsoleCopy, AClearedTextScreenEndsTheOpenLineWhenAsked) {
+  for (const bool asked : {false, true}) {
+    std::ostringstream out;
+    MachineConfig config;
+    config.console_out = &out;
+    config.clear_ends_copied_line = asked;
+    RecordingBackend backend;
+    Machine m(config, backend);
+    m.console.Write("40");
+    m.console.GraphicsModeOpened();
+    m.console.GraphicsModeClosed();  // the line is already ended: no second one
+    m.console.WriteLn("Could not initiate graphic mode");
+    EXPECT_EQ(out.str(), asked ? "40\nCould not initiate graphic mode\n"
+                               : "40Could not initiate graphic mode\n");
+    EXPECT_EQ(m.console.Transcript(), "40Could not initiate graphic mode\n");
+  }
+}
+
 TEST_F(ConsoleTest, NumbersHaveNoLeadingBlanks) {
   console().Write(0);
   console().Write(" ");

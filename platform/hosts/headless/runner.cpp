@@ -377,7 +377,8 @@ int Run(const std::vector<std::string>& args, const Programs& programs, bool clo
   // A record replayed from the wrong folder would otherwise go wrong without a word.
   if (machine.files.LookedFor() > 0 && machine.files.Found() == 0) {
     std::cerr << "pcrun: " << request->program << " found none of the files it looked for in "
-              << EscapedWord(dir.string()) << " (--dir names the folder of the game's pictures)\n";
+              << EscapedWord(os::TextOf(dir))
+              << " (--dir names the folder of the game's pictures)\n";
   }
   for (Output& output : outputs) {
     const std::filesystem::path& name = output.file->target();

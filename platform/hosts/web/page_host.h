@@ -24,7 +24,7 @@ enum class PageEvent : int32_t {
   Share = 10,       // the share button: the page is handed the run's record (page_share)
   Video = 11,       // the save-video button: the page is handed the record of the run so far
                     // (page_video_record)
-  Rate = 12,        // numbers: the speed the watching bar asks for, 1, 4 or 16
+  Rate = 12,        // numbers: a replay watched at this many times real time; 0 to its end at once
 };
 
 // Modifier bits of a Key.
@@ -67,4 +67,6 @@ void page_share(const char* script, int32_t size);
 void page_video_record(const char* script, int32_t size);
 // An opened replay has been played to its end; the player's own input counts from here.
 void page_replay_ended();
+// While a replay plays: the run's emulated time, in milliseconds, at each frame.
+void page_replay_time(double ms);
 }

@@ -398,4 +398,8 @@ mergeInto(LibraryManager.library, {
   page_replay_ended: function() {
     if (Module.onReplayEnded) Module.onReplayEnded();
   },
+
+  page_replay_time: function(ms) {
+    if (Module.onReplayTime) Module.onReplayTime(ms);
+  },
 });

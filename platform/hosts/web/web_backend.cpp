@@ -15,6 +15,9 @@ namespace {
 
 // An opened replay is parsed for this long at a time, once a turn of the browser's.
 constexpr int64_t kReadSliceNs = 15'000'000;
+// A replay run to its end at once: as fast as the machine goes, the browser still getting its
+// turns.
+constexpr int kAtOnceRate = 1 << 20;
 
 }  // namespace
 
@@ -27,6 +30,7 @@ WebBackend::WebBackend(std::string program_name, TimeOfDay start, std::optional<
   if (replay) {
     replay_shots_ = replay->shots;
     input_.Play(std::move(replay->script), *this);
+    WatchAt(replay->rate);
   }
 }
 
@@ -35,7 +39,9 @@ bool WebBackend::OpenDisplay(Machine&) {
   return true;
 }
 
+// Watched faster than real time, a replay is silent, as the window's fast forward is.
 void WebBackend::ToneChanged(int64_t at_ns, uint16_t hz) {
+  if (core_.Rate() != 1) hz = 0;
   page_tone(static_cast<double>(core_.HostTimeOf(at_ns) - host::HostNow()) / 1e6, hz);
 }
 
@@ -118,7 +124,9 @@ void WebBackend::Pump(Machine* machine) {
       case PageEvent::Restart:
         restart_ = true;
         break;
-      case PageEvent::Rate:  // the watching bar's speeds: a replay still plays in real time
+      case PageEvent::Rate:
+        WatchAt(std::max(numbers[0], 0));
+        break;
       case PageEvent::None:
         break;
     }
@@ -141,6 +149,7 @@ void WebBackend::HandlePointer(int x, int y) {
 }
 
 bool WebBackend::Present(const Machine& machine) {
+  if (input_.Replaying()) page_replay_time(static_cast<double>(machine.clock.Now()) / 1e6);
   return picture_.Look(machine);
 }
 
@@ -184,10 +193,18 @@ void WebBackend::ReadReplay() {
     page_notice(("This replay cannot be played: " + error).c_str(), 0);
     return;
   }
-  next_replay_ = PageReplay{std::move(*script), reading_shots_};
+  next_replay_ = PageReplay{std::move(*script), reading_shots_, watch_rate_};
+}
+
+// The speed a replay is watched at holds for the one being played and the one opened next.
+void WebBackend::WatchAt(int rate) {
+  watch_rate_ = rate;
+  if (next_replay_) next_replay_->rate = rate;
+  if (input_.Replaying()) core_.SetRate(rate == 0 ? kAtOnceRate : rate);
 }
 
 void WebBackend::ReplayEnded() {
+  core_.SetRate(1);
   page_replay_ended();
 }
 

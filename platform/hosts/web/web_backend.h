@@ -28,6 +28,7 @@ namespace pc::web {
 struct PageReplay {
   script::Script script;
   bool shots = false;
+  int rate = 1;  // watched at this many times real time; 0 to its end at once
 };
 
 class WebBackend final : public Backend, host::RealTimeHost {
@@ -71,11 +72,13 @@ class WebBackend final : public Backend, host::RealTimeHost {
   void WriteReplay();
   void OpenReplay(std::string text, bool shots);
   void ReadReplay();
+  void WatchAt(int rate);
 
   std::string name_;
   host::RunInput input_;
   host::RealTimeCore core_;
   bool replay_shots_ = false;             // the shots of the replay being played are downloaded
+  int watch_rate_ = 1;                    // the player's choice of speed for watching a replay
   std::optional<ReplayReading> reading_;  // an opened replay's script, read a piece a turn
   bool reading_shots_ = false;
   bool read_this_turn_ = false;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/pacing.h"
 #include "platform/hosts/window/renderer_choice.h"
 #include "platform/hosts/window/window_icon.h"
+#include "platform/hosts/window/x11_display.h"
 #include "platform/machine/types.h"
 
 namespace pc::window {
@@ -60,6 +62,7 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const std::string& program,
       surface != nullptr) {
     SDL_SetWindowIcon(window.get(), surface.get());
   }
+  SetX11IconName(window.get(), title);
   SDL_SetWindowMinimumSize(window.get(), kScreenWidth, kScreenHeight);
   return std::unique_ptr<DisplayWindow>(
       new DisplayWindow(std::move(window), std::move(renderer), scale));
@@ -69,6 +72,7 @@ DisplayWindow::DisplayWindow(WindowHandle window, RendererHandle renderer, int f
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
       first_scale_(first_scale),
+      opened_ns_(host::HostNow()),
       frame_interval_ns_(host::kFrameIntervalNs) {
   SDL_DisplayMode mode;
   if (SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0) {
@@ -86,6 +90,20 @@ host::Scaling DisplayWindow::DefaultScaling() const {
     return host::Scaling::Whole;
   }
   return host::FullScreenScaling(display.w, display.h);
+}
+
+void DisplayWindow::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_.get(), title.c_str());
+  SetX11IconName(window_.get(), title);
+}
+
+void DisplayWindow::SizeChanged() {
+  // Long enough for a window manager to have placed the window, too short for a player to have
+  // reached for its border.
+  constexpr int64_t kSettleNs = 2'000'000'000;
+  if (host::HostNow() - opened_ns_ < kSettleNs) return;
+  if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) != 0 || Fullscreen()) return;
+  player_scale_ = WholeScale();
 }
 
 int DisplayWindow::WholeScale() const {

@@ -27,7 +27,8 @@ class DisplayWindow {
   // The GPU's renderer; null where the CPU draws, into the window's surface.
   SDL_Renderer* renderer() const { return renderer_.get(); }
 
-  void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }
+  // The title, and the name a taskbar or an icon shows, which is the same.
+  void SetTitle(const std::string& title);
   void ToggleFullscreen();
   bool Fullscreen() const;
   // The scaling when none is chosen: whole multiples in a window, and in full screen fit where a
@@ -37,6 +38,13 @@ class DisplayWindow {
   int WholeScale() const;
   // The multiple it opened at.
   int FirstScale() const { return first_scale_; }
+  // Called at each change of the window's size. The window manager's own (a window too large for
+  // the screen shrunk, or tiled, as it opens; a maximized one) are told apart from the player's:
+  // only a change once the window has stood for a moment, and not maximized, is the player's.
+  void SizeChanged();
+  // The whole multiple the player last resized the window to; 0 for none, or a size that is not
+  // one.
+  int PlayerScale() const { return player_scale_; }
 
   // Where the picture stands in the window's own points.
   host::Rect Picture(host::Scaling scaling) const;
@@ -51,6 +59,8 @@ class DisplayWindow {
   WindowHandle window_;
   RendererHandle renderer_;
   int first_scale_;
+  int player_scale_ = 0;
+  int64_t opened_ns_;
   int64_t frame_interval_ns_;
   bool covering_ = false;  // laid over the display by hand, with no window manager to do it
   SDL_Rect windowed_{};    // the window's place before that

@@ -67,8 +67,12 @@ int LaunchInWindow(int argc, const char* const* argv, const std::string& program
     std::cerr << program_name << ": the settings in " << os::TextOf(settings_file)
               << " are not used (" << read.error << "); the file is left as it is\n";
   }
+  for (const std::string& skipped : read.skipped) {
+    std::cerr << program_name << ": " << os::TextOf(settings_file) << ", " << skipped
+              << "; the line is skipped\n";
+  }
   const WindowChoices stored = read.choices.Over({});
-  SettingsKeeper keeper(settings_file, stored, read.error.empty(), program_name);
+  SettingsKeeper keeper(settings_file, stored, read.error.empty(), program_name, read.lines);
   WindowSettings settings;
   settings.program = program_name;
   settings.out_dir = options.out_dir;

@@ -6,15 +6,19 @@
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
+#include <utility>
 
 #include "platform/hosts/common/host_clock.h"
 #include "platform/hosts/common/line_end_output.h"
 #include "platform/hosts/common/quick_end.h"
-#include "platform/hosts/window/window_title.h"
+#include "platform/hosts/window/end_message.h"
+#include "platform/hosts/window/message_window.h"
+#include "platform/hosts/window/x11_display.h"
 #include "platform/hosts/window/x11_errors.h"
-#include "platform/os/desktop_launch.h"
-#include "platform/os/message_box.h"
+#include "platform/os/display_named.h"
 #include "platform/os/path_text.h"
+#include "platform/os/sound_devices.h"
+#include "platform/parts/console.h"
 
 namespace pc::window {
 namespace {
@@ -35,22 +39,32 @@ class SdlSession {
       no_video_reason_ = std::string("SDL: ") + SDL_GetError();
       return;
     }
-    const char* named = std::getenv("SDL_VIDEODRIVER");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The display is looked for before SDL's video starts, whose probes would each complain.
+    const char* driver_named = std::getenv("SDL_VIDEODRIVER");
+    const bool named = driver_named != nullptr && *driver_named != '\0';
+    if (std::string unnamed = named ? "" : os::NoDisplayNamed(); !unnamed.empty()) {
+      no_video_reason_ = std::move(unnamed);
+    } else if (std::string unanswered = named ? "" : X11DisplayUnanswered(); !unanswered.empty()) {
+      no_video_reason_ = std::move(unanswered);
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       no_video_reason_ = std::string("SDL: ") + SDL_GetError();
     } else if (const std::string_view driver = SDL_GetCurrentVideoDriver();
-               (named == nullptr || *named == '\0') &&
-               (driver == "offscreen" || driver == "dummy")) {
+               !named && (driver == "offscreen" || driver == "dummy")) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       no_video_reason_ = "no X or Wayland display to open";
     } else {
       video_ = true;
     }
+    // Without a display the program takes its failure path at once, and needs no sound; without
+    // a sound device the sound libraries would only complain.
+    if (!video_) return;
     // Gamepads present now, and those plugged in later, come as events.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
       std::cerr << program << ": no gamepads (SDL: " << SDL_GetError() << ")\n";
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!os::SoundDeviceFound()) {
+      std::cerr << program << ": no sound device was found; the program runs silent\n";
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::cerr << program << ": no sound (SDL: " << SDL_GetError()
                 << "); the program runs silent\n";
     }
@@ -67,39 +81,12 @@ class SdlSession {
   std::string no_video_reason_;
 };
 
-// Words broken into lines of about `width` characters, for a message window that would otherwise
-// be as wide as the whole text.
-std::string Wrapped(const std::string& words, size_t width) {
-  std::string out;
-  size_t line = 0;
-  for (size_t at = 0; at < words.size();) {
-    size_t end = words.find(' ', at);
-    if (end == std::string::npos) end = words.size();
-    if (line > 0 && line + 1 + (end - at) > width) {
-      out += '\n';
-      line = 0;
-    } else if (line > 0) {
-      out += ' ';
-      ++line;
-    }
-    out.append(words, at, end - at);
-    line += end - at;
-    at = end + 1;
-  }
-  return out;
-}
-
 // How the run ended (hunt's quick end in a minute's first second, a record that ended the
 // program), said on standard error and, for a player who started it from the desktop with no
 // terminal to read, in a message window.
 void SayAtEnd(const std::string& program, const std::string& words, bool video) {
   std::cerr << words << "\n";
-  if (!video || !os::StartedFromDesktop()) return;
-  const std::string title = WindowTitle(program, {});
-  if (os::ShowSystemMessageBox(title, words, false)) return;
-  const os::BoxHelpersEndWithProgram helpers;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), Wrapped(words, 60).c_str(),
-                           nullptr);
+  if (video) ShowMessageWindow(program, words, MessageKind::Information);
 }
 
 void WriteFigures(const LatencyFigures& latency, std::ostream& out) {
@@ -130,14 +117,17 @@ RunResult RunInWindow(const WindowSettings& settings, const std::filesystem::pat
   // SDL tells of no pointing device as such: where a window can be made, a pointer is there.
   config.mouse_present = sdl.video();
   config.console_out = &console;
+  config.clear_ends_copied_line = true;
   RunResult result;
   LatencyFigures latency;
   bool opened = false;
+  std::string transcript;
   bool record_ended = false;
   {
     WindowBackend backend(settings, sdl.video(), sdl.no_video_reason(), config.start_time);
     Machine machine(config, backend);
     result.exit_code = machine.Run(program);
+    transcript = machine.console.Transcript();
     result.resized_scale = backend.ResizedScale();
     latency = backend.Latency();
     opened = backend.DisplayOpened();
@@ -156,6 +146,12 @@ RunResult RunInWindow(const WindowSettings& settings, const std::filesystem::pat
   const std::string quick =
       host::QuickEndWords(settings.program, config.start_time, opened, result.exit_code);
   if (!quick.empty()) SayAtEnd(settings.program, quick, sdl.video());
+  // Any other end but a normal one: a player who started it from the desktop sees why.
+  const EndWords end = WordsForEnd(settings.program, result.exit_code, transcript);
+  if (!end.line.empty()) std::cerr << end.line << "\n";
+  if (!end.message.empty() && sdl.video()) {
+    ShowMessageWindow(settings.program, end.message, MessageKind::Error);
+  }
   if (figures != nullptr) WriteFigures(latency, *figures);
   return result;
 }

@@ -12,9 +12,20 @@
 #include "platform/hosts/window/x11_errors.h"
 #include "platform/os/path_text.h"
 #include "platform/parts/clock.h"
+#include "platform/parts/console.h"
 #include "platform/parts/mouse.h"
 
 namespace pc::window {
+namespace {
+
+// A written file's whole path, for a player to find it.
+std::filesystem::path Whole(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path whole = std::filesystem::absolute(file, error);
+  return error ? file : whole.lexically_normal();
+}
+
+}  // namespace
 
 WindowBackend::WindowBackend(WindowSettings settings, bool video, std::string no_video_reason,
                              TimeOfDay start)
@@ -35,10 +46,11 @@ WindowBackend::WindowBackend(WindowSettings settings, bool video, std::string no
   }
 }
 
-bool WindowBackend::OpenDisplay(Machine&) {
+bool WindowBackend::OpenDisplay(Machine& machine) {
   if (display_ != nullptr) return true;
   const char* program = settings_.program.c_str();
   if (!video_) {
+    machine.console.EndCopiedLine();
     std::fprintf(stderr,
                  "%s: no display was found (%s), so the graphics mode cannot be opened; pcrun "
                  "runs the programs without one\n",
@@ -66,7 +78,7 @@ bool WindowBackend::OpenDisplay(Machine&) {
 
 int WindowBackend::ResizedScale() const {
   if (display_ == nullptr || display_->Fullscreen()) return 0;
-  const int scale = display_->WholeScale();
+  const int scale = display_->PlayerScale();
   return scale != display_->FirstScale() ? scale : 0;
 }
 
@@ -189,6 +201,9 @@ void WindowBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_CLOSE:
       closing_ = true;
       break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (display_ != nullptr) display_->SizeChanged();
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       controls_.FocusLost(settings_.choices.pause_unfocused);
       break;
@@ -268,6 +283,9 @@ void WindowBackend::WriteScreenshot(const Machine& machine) {
     controls_.Notify("the screenshot was not saved (" + w.error + ")");
     return;
   }
+  std::fprintf(stderr, "%s: saved the screenshot %s\n", settings_.program.c_str(),
+               os::TextOf(Whole(w.file)).c_str());
+  controls_.Notify("saved " + os::TextOf(w.file.filename()));
   input_.recorder().Screenshot(machine.clock.Now(), os::TextOf(w.file.filename()));
 }
 
@@ -277,7 +295,11 @@ void WindowBackend::WriteReplay() {
     std::fprintf(stderr, "%s: the replay record %s could not be written: %s\n",
                  settings_.program.c_str(), os::TextOf(w.file).c_str(), w.error.c_str());
     controls_.Notify("the replay record was not saved (" + w.error + ")");
+    return;
   }
+  std::fprintf(stderr, "%s: saved the replay record %s\n", settings_.program.c_str(),
+               os::TextOf(Whole(w.file)).c_str());
+  controls_.Notify("saved " + os::TextOf(w.file.filename()));
 }
 
 }  // namespace pc::window

@@ -7,7 +7,9 @@ std::string WindowTitle(std::string_view program, HostStates states, std::string
   if (!notice.empty()) return title + ": " + std::string(notice);
   std::string notes;
   for (const HostActionRow& row : kHostActions) {
-    if (row.state != nullptr && states.*row.state) {
+    // Fast forward held while paused moves nothing, so it is not said.
+    const bool moves = row.state != &HostStates::fast || !states.paused;
+    if (row.state != nullptr && states.*row.state && moves) {
       notes += (notes.empty() ? "" : ", ") + std::string(row.state_word);
     }
   }

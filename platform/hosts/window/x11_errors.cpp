@@ -38,7 +38,7 @@ int OnConnectionLost(Display*) {
                Program().c_str());
   if (BeforeEnd()) BeforeEnd()();
   std::fflush(nullptr);
-  _exit(0);
+  _exit(kLostDisplayExitCode);
 }
 #endif
 

@@ -8,6 +8,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { test } = require('node:test');
+const RunAddress = require('../../../site/run_address.js');
 const support = require('./support');
 
 const harness = support.siteAndBrowser();
@@ -193,4 +194,45 @@ test('every one-character change of a recorded run\'s address is refused, and a 
   assert.ok(found.ms < 100, `the refusal took ${found.ms} ms`);
   assert.ok(found.grown < 1024 * 1024, `the heap grew ${found.grown} bytes`);
   await page.close();
+});
+
+test('a shared run watched at x16 ends on pcrun\'s picture within a tenth of its length, its time ' +
+     'shown; an opened replay run to its end at once ends on pcrun\'s picture too', async (t) => {
+  const corpus = path.join(__dirname, 'corpus/run_address');
+  const record = fs.readFileSync(path.join(corpus, 'hunt-mouse.txt'), 'utf8');
+  const length = record.match(/^wait .*$/gm).reduce((ms, line) => ms + Number(line.slice(5)), 0);
+  const tally = support.readPng(support.pcrun('hunt', record).shots['hunt-1.png']);
+  const context = await sharingContext();
+  const page = await context.newPage();
+  const fragment = await RunAddress.fragmentOf(record);
+  await page.goto(`${harness.server.url}hunt.html#${fragment}`);
+  await page.evaluate(() => {
+    window.Module.onReplayEnded = ((ended) => () => {
+      window.endedAt = performance.now();
+      ended();
+    })(window.Module.onReplayEnded);
+  });
+  await page.click('#cover:not([disabled])');
+  await page.click('#speeds [data-rate="16"]');
+  const from = await page.evaluate(() => performance.now());
+  await page.waitForFunction(() => /^0:[0-9]{2} \/ 0:25$/.test(document.getElementById('watch-time').textContent));
+  await page.waitForFunction(() => window.endedAt, null, { timeout: 20000 });
+  const took = await page.evaluate((start) => window.endedAt - start, from);
+  t.diagnostic(`${Math.round(took)} ms to watch ${Math.round(length)} ms at x16`);
+  assert.ok(took <= length / 10, `${took} ms to watch ${length} ms at x16`);
+  await support.expectCanvas(page, tally, 'watched-x16');
+
+  const aim = fs.readFileSync(path.join(corpus, 'aim-short.txt'), 'utf8');
+  const end = support.readPng(support.pcrun('aim', `${aim}until keywait\nshot end.png\n`).shots['end.png']);
+  await page.goto(`${harness.server.url}aim.html`);
+  await page.click('#cover:not([disabled])');
+  const replay = path.join(support.OUT, 'aim-short.txt');
+  fs.writeFileSync(replay, aim);
+  await page.setInputFiles('#replay-file', replay);
+  await page.waitForSelector('#watching:not([hidden])');
+  assert.strictEqual(await page.textContent('#watching-what'), 'Watching a replay');
+  await page.click('#speeds [data-rate="0"]');
+  await page.waitForSelector('#watching', { state: 'hidden', timeout: 5000 });
+  await support.expectCanvas(page, end, 'watched-to-the-end');
+  await context.close();
 });

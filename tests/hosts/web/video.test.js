@@ -1,6 +1,6 @@
 // Save video in Chromium and Firefox ESR: the WebM of an opened replay (a minute of hunt) and of
 // the run so far (aim played with the keys), each checked against pcrun's run of the same record:
-// its length, its frames at a table of times, its tones.
+// its length, its frames at a table of times, its tones; and the button where WebCodecs is missing.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -96,4 +96,17 @@ test('the run so far: aim played with the keys, a video cancelled and one made, 
   t.diagnostic(`aim: ${JSON.stringify(measured)}`);
   assert.deepStrictEqual(page.errors, []);
   await page.close();
+});
+
+test('where the browser has no WebCodecs, the button says so and is off', async () => {
+  const context = await harness.browser.newContext();
+  await context.addInitScript(() => {
+    delete window.VideoEncoder;
+  });
+  const page = await support.openProgram(harness.browser, harness.server, 'hunt', { context });
+  assert.strictEqual(await page.textContent('#save-video'), 'Save video: not in this browser');
+  assert.strictEqual(await page.isDisabled('#save-video'), true);
+  assert.match(await page.getAttribute('#save-video', 'title'), /no WebCodecs/);
+  assert.deepStrictEqual(page.errors, []);
+  await context.close();
 });

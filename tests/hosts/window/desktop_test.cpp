@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/hosts/headless/session.h"
+#include "platform/os/desktop_launch.h"
 #include "tests/helpers/fixture_program.h"
 #include "tests/helpers/script.h"
 #include "tests/hosts/window/live_tools.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 // menu, F11 and F12 there, F10 and F7 to be kept, then the menu's exit with the closing fast
 // forwarded.
 constexpr const char* kHuntActions = R"(
-xprop -id "$WID" WM_NAME _NET_WM_NAME WM_CLASS >props.txt
+xprop -id "$WID" WM_NAME _NET_WM_NAME WM_ICON_NAME _NET_WM_ICON_NAME WM_CLASS >props.txt
 xdotool getwindowgeometry --shell "$WID" >geometry.txt
 xdotool keydown F9
 sleep 1
@@ -34,8 +35,10 @@ xdotool keyup F9
 settle
 press F11
 settle
+xdotool getwindowname "$WID" >shot-title.txt
 press F12
 settle
+xdotool getwindowname "$WID" >replay-title.txt
 press F10 F7
 settle
 press e
@@ -56,6 +59,9 @@ TEST_F(DesktopHunt, TitleAndClassReadTheSameInEveryPropertyAndMatchTheDesktopEnt
   EXPECT_NE(props.find("WM_NAME(STRING) = \"ZUVMEKO - hunt\""), std::string::npos) << props;
   EXPECT_NE(props.find("_NET_WM_NAME(UTF8_STRING) = \"ZUVMEKO - hunt\""), std::string::npos)
       << props;
+  EXPECT_NE(props.find("WM_ICON_NAME(STRING) = \"ZUVMEKO - hunt\""), std::string::npos) << props;
+  EXPECT_NE(props.find("_NET_WM_ICON_NAME(UTF8_STRING) = \"ZUVMEKO - hunt\""), std::string::npos)
+      << props;
   EXPECT_NE(props.find("WM_CLASS(STRING) = \"org.zuvmeko.hunt\", \"org.zuvmeko.hunt\""),
             std::string::npos)
       << props;
@@ -63,6 +69,11 @@ TEST_F(DesktopHunt, TitleAndClassReadTheSameInEveryPropertyAndMatchTheDesktopEnt
     const std::string entry = ReadFile(fs::path(SOURCE_DIR) / "dist" /
                                        ("org.zuvmeko." + std::string(program) + ".desktop"));
     EXPECT_NE(entry.find("\nStartupWMClass=org.zuvmeko." + std::string(program) + "\n"),
+              std::string::npos)
+        << entry;
+    // The entry says the program was started from the desktop.
+    EXPECT_NE(entry.find("\nExec=env " + std::string(pc::os::kDesktopLaunchVariable) + "=" +
+                         pc::os::kDesktopLaunchValue + " " + program + "\n"),
               std::string::npos)
         << entry;
   }
@@ -74,7 +85,22 @@ TEST_F(DesktopHunt, AScaleTooLargeForTheScreenIsReducedSayingSo) {
   const std::string said = ReadFile(out_ / "stderr.txt");
   EXPECT_NE(said.find("hunt: scale 3 (1920x1440) is larger than the screen"), std::string::npos)
       << said;
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  // The scale's line, and the files F11 and F12 wrote: nothing else.
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+}
+
+// F11 and F12 name the file they wrote in the title bar, and on standard error with its folder.
+TEST_F(DesktopHunt, F11AndF12NameTheirFilesInTheTitleAndOnStandardError) {
+  EXPECT_EQ(ReadFile(out_ / "shot-title.txt"), "ZUVMEKO - hunt: saved hunt-001.png\n");
+  EXPECT_EQ(ReadFile(out_ / "replay-title.txt"), "ZUVMEKO - hunt: saved hunt-replay-001.txt\n");
+  const std::string said = ReadFile(out_ / "stderr.txt");
+  EXPECT_NE(said.find("hunt: saved the screenshot " + (out_ / "hunt-001.png").string() + "\n"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(
+      said.find("hunt: saved the replay record " + (out_ / "hunt-replay-001.txt").string() + "\n"),
+      std::string::npos)
+      << said;
 }
 
 // F9 held adds seconds of emulated time, and the record replays as the README says, with pcrun's
@@ -108,6 +134,73 @@ TEST_F(DesktopHunt, TheKeysChoicesAreKeptAndTheCommandLinesAreNot) {
   for (const char* line : {"\nmute = yes\n", "\nscaling = fit\n", "\nscale = auto\n"}) {
     EXPECT_NE(settings.find(line), std::string::npos) << line << " in\n" << settings;
   }
+}
+
+// A hand-edited settings file with a bad line: the line is named and skipped, its other choices
+// count (the window opens at scale 1), and when F10 changes one, the file keeps the lines the
+// program does not know.
+class DesktopSettings : public DrivenWindowSuite<DesktopSettings> {
+ protected:
+  static void SetUpTestSuite() {
+    // Beside the suite's folder, which the drive makes anew.
+    config_ = ScratchDir().parent_path() / "DesktopSettings.config";
+    fs::create_directories(config_ / "zuvmeko");
+    WriteFile(config_ / "zuvmeko" / "settings.ini",
+              "[window]\nscale = 1\nvolume = loud\ncolour = red\n");
+    Drive("env", "aim",
+          "settle\nxdotool getwindowgeometry --shell \"$WID\" >geometry.txt\npress F10\nsettle\n"
+          "xdotool windowclose \"$WID\"\n",
+          "XDG_CONFIG_HOME=" + config_.string() + " " AIM_PROGRAM);
+  }
+  static inline fs::path config_;
+};
+
+TEST_F(DesktopSettings, ABadLineIsSkippedAndTheFileKeepsWhatItDoesNotKnow) {
+  const std::string geometry = ReadFile(out_ / "geometry.txt");
+  EXPECT_NE(geometry.find("WIDTH=640\nHEIGHT=480\n"), std::string::npos) << geometry;
+  const fs::path file = config_ / "zuvmeko" / "settings.ini";
+  EXPECT_EQ(ReadFile(out_ / "stderr.txt"),
+            "aim: " + file.string() +
+                ", line 3: volume is a number from 0 to 100; the line is skipped\naim: " +
+                file.string() + ", line 4: no setting is called that; the line is skipped\n");
+  EXPECT_EQ(ReadFile(file),
+            "[window]\nscale = 1\nvolume = 100\ncolour = red\nscaling = auto\nmute = yes\n"
+            "fullscreen = no\npause_unfocused = no\n");
+}
+
+// A size the window manager forces as the window opens (here at once, as openbox shrinks a window
+// too large for its screen) is not saved as a scale, so that both programs do not open small from
+// then on; one the player gives the window later is.
+template <typename Suite>
+class ResizedSuite : public DrivenWindowSuite<Suite> {
+ protected:
+  static void DriveResizedAfter(const char* wait) {
+    Suite::Drive(
+        AIM_PROGRAM, "aim",
+        std::string(wait) +
+            "\nxdotool windowsize \"$WID\" 640 480\nsettle\nxdotool windowclose \"$WID\"\n");
+  }
+  static std::string Saved() {
+    return ReadFile(Suite::out_ / "config" / "zuvmeko" / "settings.ini");
+  }
+};
+
+class ForcedSize : public ResizedSuite<ForcedSize> {
+ protected:
+  static void SetUpTestSuite() { DriveResizedAfter(":"); }
+};
+
+class PlayersSize : public ResizedSuite<PlayersSize> {
+ protected:
+  static void SetUpTestSuite() { DriveResizedAfter("sleep 3"); }
+};
+
+TEST_F(ForcedSize, AtTheWindowsOpeningIsNotSavedAsAScale) {
+  EXPECT_EQ(Saved().find("scale = 1"), std::string::npos) << Saved();
+}
+
+TEST_F(PlayersSize, LaterIsSavedAsAScale) {
+  EXPECT_NE(Saved().find("\nscale = 1\n"), std::string::npos) << Saved();
 }
 
 // Full screen under openbox on a 1600x1200 screen, where twice the screen would cover 64 % of it:
@@ -170,22 +263,40 @@ TEST_F(DesktopFullScreen, FitFillsTheScreenAndBlendsOnlyTheNearestPixels) {
   EXPECT_GT(blended, 0);  // smoothed, not picked pixel by pixel
 }
 
-// hunt started in a minute's first second ends at once, as the original did: from a desktop, with
-// no terminal, a message window says why until the player closes it.
-TEST(QuickEndWindow, IsSaidInAMessageWindowAndOnStandardError) {
-  if (const std::string missing = MissingXvfbTools(); !missing.empty()) {
-    GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing;
-  }
-  const fs::path out = ScratchDir();
-  WriteFile(out / "run.sh", R"(cd "$1" || exit 91
-ZUVMEKO_LAUNCHED_FROM=desktop SDL_AUDIODRIVER=dummy "$2" --clock 10:20:00.00 </dev/null >stdout.txt 2>stderr.txt &
+// A program started as the desktop entry starts it, or as a script does, under Xvfb: KEYS typed in
+// its window, then the message window looked for once the window has gone, and Return pressed in
+// it until the program ends (or, with KILL set, the program killed while it shows). Writes box.txt
+// (the message window's id, empty for none), exit.txt, stdout.txt, stderr.txt and, when killed,
+// left.txt (how many windows of the program are left).
+constexpr const char* kStartedAs = R"(cd "$1" || exit 91
+program=$2 title=$3 keys=$4 from=$5
+shift 5
+env $from SDL_AUDIODRIVER=dummy "$program" "$@" </dev/null >stdout.txt 2>stderr.txt &
 pid=$!
-for i in $(seq 50); do
-  box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "ZUVMEKO - hunt".*/\1/p' | head -n 1)
+if [ -n "$keys" ]; then
+  wid=$(timeout 20 xdotool search --sync --name "^ZUVMEKO - $title\$" | head -n 1)
+  sleep 0.5
+  timeout 10 xdotool windowfocus --sync "$wid"
+  xdotool key --delay 150 $keys
+  for i in $(seq 100); do xwininfo -id "$wid" >/dev/null 2>&1 || break; sleep 0.1; done
+fi
+box=
+for i in $(seq 30); do
+  kill -0 $pid 2>/dev/null || break
+  box=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"ZUVMEKO - $title\".*/\1/p" | head -n 1)
   [ -n "$box" ] && break
   sleep 0.2
 done
 echo "$box" >box.txt
+# Killed while the message window shows: the window goes with it.
+if [ -n "$KILL" ] && [ -n "$box" ]; then
+  kill $pid
+  wait $pid
+  echo $? >exit.txt
+  sleep 1
+  xwininfo -root -tree | grep -c "\"ZUVMEKO - $title\"" >left.txt
+  exit 0
+fi
 # Return, until the window has taken it: a loaded machine may map it before it reads keys.
 for i in $(seq 50); do
   kill -0 $pid 2>/dev/null || break
@@ -195,21 +306,72 @@ done
 kill $pid 2>/dev/null
 wait $pid
 echo $? >exit.txt
-)");
+)";
+
+struct StartedAs {
+  const char* name;
+  const char* program;
+  const char* keys;  // typed in the program's window
+  bool desktop;      // started as the desktop entry starts it; else as from a script
+  const char* arguments;
+  bool box;             // a message window shows
+  const char* exit;     // the exit code
+  const char* said;     // the start of standard error
+  const char* out;      // standard output
+  bool killed = false;  // killed while its message window shows
+};
+
+class EndsAsStarted : public ::testing::TestWithParam<StartedAs> {};
+
+// An end other than a normal one, and hunt's quick end, show a message window to a player who
+// started the program from the desktop, until it is closed; started from a script, the program
+// ends at once, without one.
+TEST_P(EndsAsStarted, WithAMessageWindowOnlyFromTheDesktop) {
+  if (const std::string missing = MissingXvfbTools(); !missing.empty()) {
+    GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing;
+  }
+  const StartedAs& c = GetParam();
+  const fs::path out = ScratchDir();
+  WriteFile(out / "run.sh", kStartedAs);
+  const std::string program = c.program == std::string("hunt") ? HUNT_PROGRAM : AIM_PROGRAM;
   const int status =
-      Shell("timeout 60 xvfb-run -a -n " + std::to_string(FreeServerNumber()) +
-            " -s '-screen 0 1600x1200x24' bash '" + (out / "run.sh").string() + "' '" +
-            out.string() + "' " HUNT_PROGRAM " >" + (out / "driver.log").string() + " 2>&1")
+      Shell(std::string(c.killed ? "KILL=1 " : "") + "timeout 90 xvfb-run -a -n " +
+            std::to_string(FreeServerNumber()) + " -s '-screen 0 1600x1200x24' bash '" +
+            (out / "run.sh").string() + "' '" + out.string() + "' " + program + " " + c.program +
+            " '" + c.keys + "' '" +
+            (c.desktop ? "ZUVMEKO_LAUNCHED_FROM=desktop" : "-u ZUVMEKO_LAUNCHED_FROM") + "' " +
+            c.arguments + " >" + (out / "driver.log").string() + " 2>&1")
           .code;
   ASSERT_EQ(status, 0) << ReadFile(out / "driver.log");
-  EXPECT_NE(ReadFile(out / "box.txt"), "\n");  // the message window was there
-  EXPECT_EQ(ReadFile(out / "exit.txt"), "0\n");
-  EXPECT_EQ(ReadFile(out / "stdout.txt"), "0\n");
+  EXPECT_EQ(ReadFile(out / "box.txt") != "\n", c.box) << ReadFile(out / "box.txt");
+  EXPECT_EQ(ReadFile(out / "exit.txt"), std::string(c.exit) + "\n") << ReadFile(out / "stderr.txt");
   const std::string said = ReadFile(out / "stderr.txt");
-  EXPECT_TRUE(said.starts_with("hunt ended at once")) << said;
-  EXPECT_NE(said.find("first second of a minute"), std::string::npos) << said;
+  EXPECT_TRUE(said.starts_with(c.said)) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.find("X Error"), std::string::npos) << said;
+  EXPECT_EQ(ReadFile(out / "stdout.txt"), c.out);
+  if (c.killed) {
+    EXPECT_EQ(ReadFile(out / "left.txt"), "0\n");  // no window outlives it
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, EndsAsStarted,
+    ::testing::Values(
+        StartedAs{"QuickEndFromTheDesktop", "hunt", "", true, "--clock 10:20:00.00", true, "0",
+                  "hunt ended at once: it was started at 10:20:00", "0\n"},
+        StartedAs{"RunTimeErrorFromTheDesktop", "aim", "space minus Return", true, "", true, "106",
+                  "aim: run-time error 106 (invalid numeric format): what was typed is not a "
+                  "number\n",
+                  "\n-\nRuntime error 106 at 0000:006A.\n"},
+        StartedAs{"RunTimeErrorFromAScript", "aim", "space minus Return", false, "", false, "106",
+                  "aim: run-time error 106 (invalid numeric format)",
+                  "\n-\nRuntime error 106 at 0000:006A.\n"},
+        StartedAs{"BadOptionFromTheDesktopKilled", "hunt", "", true, "--bogus", true, "143",
+                  "hunt: unknown option", "", true},
+        StartedAs{"BadOptionFromAScript", "hunt", "", false, "--bogus", false, "2",
+                  "hunt: unknown option", ""}),
+    [](const ::testing::TestParamInfo<StartedAs>& run) { return run.param.name; });
 
 // A screenshot that cannot be written is said in the title bar, then the window is destroyed from
 // outside: the program ends as at the close button, with no message of Xlib's.
@@ -234,17 +396,44 @@ TEST_F(FromOutside, AFailedScreenshotIsSaidInTheTitleAndAClosedWindowEndsWithZer
   EXPECT_EQ(ReadFile(out_ / "stdout.txt"), "");  // ended at once, not by its own end
 }
 
-// The display's connection lost (the X server drops the client): one line, exit code 0.
+// The display's connection lost (the X server drops the client): one line, and an exit code of
+// its own, told apart from a normal end's 0.
 class DisplayLost : public DrivenWindowSuite<DisplayLost> {
  protected:
   static void SetUpTestSuite() {
     Drive(WINDOW_FIXTURE, "window_fixture", "settle\nxdotool windowkill \"$WID\"\n", "play");
   }
+  void SetUp() override {
+    if (!missing_.empty()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick missing: " << missing_;
+    ASSERT_EQ(driver_status_, 0) << ReadFile(out_ / "driver.log");
+  }
 };
 
-TEST_F(DisplayLost, EndsWithOneLineAndZero) {
+TEST_F(DisplayLost, EndsWithOneLineAndItsOwnExitCode) {
   EXPECT_EQ(ReadFile(out_ / "stderr.txt"),
             "window_fixture: the connection to the display was lost; the program ends\n");
+  EXPECT_EQ(ReadFile(out_ / "exit.txt"), "4\n");
+}
+
+// A start with a display and no sound device (no sound server, no ALSA device): one line of the
+// project's own, none of the sound libraries'.
+class NoSoundDevice : public DrivenWindowSuite<NoSoundDevice> {
+ protected:
+  static void SetUpTestSuite() {
+    Drive("env", "hunt", "settle\nxdotool windowclose \"$WID\"\n",
+          "-u SDL_AUDIODRIVER -u PULSE_SERVER XDG_RUNTIME_DIR=/nonexistent " HUNT_PROGRAM
+          " --clock 12:00:30.00");
+  }
+};
+
+TEST_F(NoSoundDevice, SaysSoInOneLineOfItsOwn) {
+  std::error_code error;
+  for (const auto& device : fs::directory_iterator("/dev/snd", error)) {
+    const std::string name = device.path().filename().string();
+    if (name.starts_with("pcmC") && name.ends_with("p")) GTEST_SKIP() << "this machine has sound";
+  }
+  EXPECT_EQ(ReadFile(out_ / "stderr.txt"),
+            "hunt: no sound device was found; the program runs silent\n");
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ TEST(HostActions, TheTitleSaysTheStatesThatHold) {
   for (const HostActionRow& row : kHostActions) {
     if (row.state == nullptr) continue;
     all.*row.state = true;
+    // Fast forward is not said while paused: nothing moves.
+    if (row.state == &HostStates::fast) continue;
     words += (words.empty() ? "" : ", ") + std::string(row.state_word);
   }
   EXPECT_EQ(WindowTitle("aim", all), "ZUVMEKO - aim (" + words + ")");

@@ -107,6 +107,8 @@ TEST(WindowTitle, NamesTheProgramAndTheStatesThatHoldOrANotice) {
             "ZUVMEKO - aim (paused, muted)");
   EXPECT_EQ(WindowTitle("aim", {.paused = false, .fast = true, .muted = false}),
             "ZUVMEKO - aim (fast)");
+  EXPECT_EQ(WindowTitle("aim", {.paused = true, .fast = true, .muted = false}),
+            "ZUVMEKO - aim (paused)");  // nothing moves
   EXPECT_EQ(WindowTitle("aim", {.paused = true, .fast = false, .muted = false}, "no screenshot"),
             "ZUVMEKO - aim: no screenshot");
 }

@@ -34,26 +34,77 @@ TEST(SettingsFile, WhatIsWrittenReadsBackAndHandEditsCount) {
   EXPECT_EQ(ReadSettings(file.parent_path() / "none.ini").error, "");  // none yet: no fault
 }
 
-TEST(SettingsFile, ABadFileIsNamedByItsLineAndUsesNothing) {
-  const auto dir = ScratchDir();
+// A bad line is named and changes nothing; the lines around it count.
+TEST(SettingsFile, ABadLineIsNamedAndSkippedAndTheRestCount) {
   const struct {
     const char* text;
-    const char* said;
+    const char* skipped;  // what is said of the bad line
   } cases[] = {
-      {"mute = yes\nscale = 9\n", "line 2: scale"},    {"volume = loud\n", "line 1: volume"},
-      {"colour = red\n", "line 1: no setting"},        {"fullscreen\n", "line 1: not a line"},
-      {"mute = maybe\n", "line 1: mute is yes or no"}, {"scaling = stretch\n", "line 1: scaling"},
+      {"mute = yes\nscale = 9\n", "line 2: scale"},
+      {"mute = yes\nvolume = loud\n", "line 2: volume"},
+      {"colour = red\nmute = yes\n", "line 1: no setting"},
+      {"fullscreen\nmute = yes\n", "line 1: not a line"},
+      {"mute = maybe\nmute = yes\n", "line 1: mute is yes or no"},
+      {"[window]\nmute = yes\nscaling = stretch\n", "line 3: scaling"},
   };
   for (const auto& c : cases) {
-    WriteFile(dir / "settings.ini", c.text);
-    const SettingsRead read = ReadSettings(dir / "settings.ini");
-    EXPECT_TRUE(read.error.starts_with(c.said)) << c.text << ": " << read.error;
-    EXPECT_FALSE(read.choices.mute || read.choices.scale || read.choices.volume) << c.text;
+    const SettingsRead read = ParseSettings(c.text);
+    EXPECT_EQ(read.error, "") << c.text;
+    ASSERT_EQ(read.skipped.size(), 1u) << c.text;
+    EXPECT_TRUE(read.skipped[0].starts_with(c.skipped)) << c.text << ": " << read.skipped[0];
+    EXPECT_EQ(read.choices.mute, true) << c.text;
+    EXPECT_FALSE(read.choices.scale || read.choices.volume || read.choices.scaling) << c.text;
   }
+  // A bad value after a good one leaves the good one; another program's section is not read.
+  const SettingsRead read = ParseSettings("scale = 2\nscale = 12\n[other]\nvolume = 5\n");
+  EXPECT_EQ(read.choices.scale, 2);
+  EXPECT_FALSE(read.choices.volume);
+
+  const auto dir = ScratchDir();
   WriteFile(dir / "long.ini", std::string(100'000, 'x'));
-  EXPECT_NE(ReadSettings(dir / "long.ini").error, "");
+  EXPECT_EQ(ReadSettings(dir / "long.ini").error, "too long for a settings file");
   std::filesystem::create_directory(dir / "folder.ini");
   EXPECT_EQ(ReadSettings(dir / "folder.ini").error, "it cannot be read");
+}
+
+// Written again, a hand-edited file keeps every line the program does not know where it was; the
+// settings' lines take their values, and those it lacks join the window's part.
+TEST(SettingsFile, WritingKeepsTheLinesItDoesNotKnow) {
+  const auto file = ScratchDir() / "settings.ini";
+  const std::string mine =
+      "; my own notes\n"
+      "[window]\n"
+      "volume = loud\n"
+      "colour = red\n"
+      "mute = no\r\n"
+      "\n"
+      "[gamepad]\n"
+      "scale = 5\n";
+  WriteFile(file, mine);
+  const SettingsRead read = ReadSettings(file);
+  ASSERT_EQ(read.error, "");
+  SettingsKeeper keeper(file, read.choices.Over({}), true, "test", read.lines);
+  keeper.Keep([](WindowChoices& c) { c.mute = true; });
+  EXPECT_EQ(ReadFile(file),
+            "; my own notes\n"
+            "[window]\n"
+            "volume = 100\n"
+            "colour = red\n"
+            "mute = yes\n"
+            "scale = auto\n"
+            "scaling = auto\n"
+            "fullscreen = no\n"
+            "pause_unfocused = no\n"
+            "\n"
+            "[gamepad]\n"
+            "scale = 5\n");
+  // Read back, it gives the same text for the same choices.
+  const SettingsRead again = ReadSettings(file);
+  EXPECT_EQ(SettingsText(again.choices.Over({}), again.lines), ReadFile(file));
+  // With no part of its own, the window's is added at the end.
+  EXPECT_EQ(SettingsText({}, ParseSettings("[gamepad]\nbutton = 1\n").lines),
+            "[gamepad]\nbutton = 1\n[window]\nscale = auto\nscaling = auto\nvolume = 100\n"
+            "mute = no\nfullscreen = no\npause_unfocused = no\n");
 }
 
 // The keeper writes at a change, creating its folder, and never writes over a file it could not

@@ -23,26 +23,35 @@ TEST(WindowRun, WithoutADisplayInitGraphFailsAndTheProgramTakesItsFailurePath) {
   EXPECT_EQ(ReadFile(out / "stdout.txt"), "no display\n");
 }
 
-// No display at all (no DISPLAY, no SDL_VIDEODRIVER named): the game takes its own failure path at
-// once, and the host says why in one line.
-TEST(WindowRun, WithNoDisplayTheGameFailsAtOnceSayingSo) {
+// No display (none named, or one named that does not answer), and no sound device: the game takes
+// its own failure path at once, and nothing but the project's own lines is said, the host's naming
+// why.
+TEST(WindowRun, WithNoDisplayTheGameFailsAtOnceSayingOnlyWhy) {
   const fs::path out = ScratchDir();
-  const auto start = std::chrono::steady_clock::now();
-  const int status =
-      Shell("cd '" + out.string() +
-            "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-            "SDL_AUDIODRIVER=dummy timeout 30 " HUNT_PROGRAM
-            // Second :30, as in a minute's first second hunt would end before its display.
-            " --clock 12:00:30.00 >stdout.txt 2>stderr.txt")
-          .code;
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-  EXPECT_EQ(status, 3) << ReadFile(out / "stderr.txt");
-  const std::string stdout_text = ReadFile(out / "stdout.txt");
-  EXPECT_TRUE(stdout_text.ends_with("Could not initiate graphic mode\n")) << stdout_text;
-  const std::string stderr_text = ReadFile(out / "stderr.txt");
-  EXPECT_NE(stderr_text.find("no display was found"), std::string::npos) << stderr_text;
-  EXPECT_NE(stderr_text.find("pcrun"), std::string::npos) << stderr_text;
-  EXPECT_EQ(stderr_text.find("hunt: "), stderr_text.rfind("hunt: ")) << stderr_text;  // one line
+  fs::create_directories(out / "runtime");
+  const struct {
+    const char* display;
+    const char* why;
+  } cases[] = {{"-u DISPLAY", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+               {"DISPLAY=:1999", "DISPLAY names :1999, which does not answer"}};
+  for (const auto& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    const int status =
+        Shell("cd '" + out.string() +
+              "' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER -u PULSE_SERVER " +
+              c.display + " XDG_RUNTIME_DIR='" + (out / "runtime").string() +
+              "' timeout 30 " HUNT_PROGRAM
+              // Second :30, as in a minute's first second hunt would end before its display.
+              " --clock 12:00:30.00 >stdout.txt 2>stderr.txt")
+            .code;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(status, 3) << ReadFile(out / "stderr.txt");
+    EXPECT_EQ(ReadFile(out / "stdout.txt"), "30\nCould not initiate graphic mode\n");
+    EXPECT_EQ(
+        ReadFile(out / "stderr.txt"),
+        "hunt: no display was found (" + std::string(c.why) +
+            "), so the graphics mode cannot be opened; pcrun runs the programs without one\n");
+  }
 }
 
 // The options are the launcher's: read before any window, and a bad one ends with code 2.
