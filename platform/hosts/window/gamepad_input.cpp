@@ -37,6 +37,12 @@ std::string GamepadHelp(std::string_view program) {
   for (const PadTriggerRow& row : map.triggers) {
     if (!row.said.empty()) text += "  " + std::string(row.said) + "\n";
   }
+  if (!map.number_read.empty()) {
+    text += "  at the question of " + std::string(map.number_read) +
+            ": the D-pad steps it (up, down " + std::to_string(kEntryCoarseStep) +
+            "; right, left " + std::to_string(kEntryFineStep) +
+            "),\n    shown in the title; A types it and Enter\n";
+  }
   for (const HostActionRow& row : kHostActions) {
     if (row.pad == SDL_CONTROLLER_BUTTON_INVALID) continue;
     text += std::string("  Back + ") + PadButtonName(row.pad) + ": as " +
@@ -135,7 +141,51 @@ std::optional<HostKeyEvent> GamepadInput::Take(const SDL_Event& event) {
   return std::nullopt;
 }
 
+void GamepadInput::LineRead(bool reading) {
+  line_read_ = reading;
+  if (!reading) entry_typed_ = false;
+}
+
+bool GamepadInput::Entering() const {
+  return line_read_ && !entry_typed_ && !map_.number_read.empty() && !pads_.empty();
+}
+
+std::string GamepadInput::EntrySaid() const {
+  if (!Entering()) return {};
+  return std::string(map_.number_read) + " " + std::to_string(entry_.value()) +
+         " (gamepad: D-pad up, down " + std::to_string(kEntryCoarseStep) + ", right, left " +
+         std::to_string(kEntryFineStep) + ", A types it)";
+}
+
+void GamepadInput::Enter(SDL_GameControllerButton button, int64_t now_ns) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      entry_.Step(kEntryCoarseStep);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      entry_.Step(-kEntryCoarseStep);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      entry_.Step(kEntryFineStep);
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      entry_.Step(-kEntryFineStep);
+      break;
+    default:
+      for (const char code : entry_.Typed()) queue_.Key(static_cast<uint8_t>(code), now_ns);
+      entry_typed_ = true;
+      break;
+  }
+}
+
 void GamepadInput::Button(SDL_GameControllerButton button, bool down, int64_t now_ns) {
+  const bool entry_button =
+      button == SDL_CONTROLLER_BUTTON_A ||
+      (button >= SDL_CONTROLLER_BUTTON_DPAD_UP && button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  if (Entering() && entry_button) {
+    if (down) Enter(button, now_ns);
+    return;
+  }
   for (const PadButtonRow& row : map_.buttons) {
     if (row.button != button) continue;
     if (down && !row.key.empty()) Press(row.key, now_ns);

@@ -2,7 +2,8 @@
 // runs): their buttons as the keys and mouse buttons gamepad_map.h gives the program, the left
 // stick as pointer moves, all put in the run's input queue as the keyboard's and the mouse's are,
 // so that a run played with a gamepad is a record like any other. With Back held, a button does
-// the window's own action instead (host_actions.h).
+// the window's own action instead (host_actions.h). Where the program reads a typed number, the
+// D-pad chooses one and A types it.
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/hosts/common/input_queue.h"
+#include "platform/hosts/common/number_entry.h"
 #include "platform/hosts/window/gamepad_map.h"
 #include "platform/hosts/window/window_input.h"
 
@@ -33,10 +35,18 @@ class GamepadInput {
   // driver's pointer (`x`, `y`) stands when the stick leaves its rest.
   void Steer(int x, int y, int64_t now_ns);
 
+  // Whether the program reads a typed line now. While it does, and a gamepad is plugged in, the
+  // D-pad chooses a number and A types it with Enter, where the program's map says so.
+  void LineRead(bool reading);
+  // The number being chosen and how, for the title; empty while none is.
+  std::string EntrySaid() const;
+
   size_t Pads() const { return pads_.size(); }
 
  private:
   void Button(SDL_GameControllerButton button, bool down, int64_t now_ns);
+  bool Entering() const;
+  void Enter(SDL_GameControllerButton button, int64_t now_ns);
   void Press(std::string_view key, int64_t now_ns);
   void Advance(int64_t now_ns);
   void PostPointer(int64_t now_ns);
@@ -48,6 +58,9 @@ class GamepadInput {
   uint32_t chord_buttons_ = 0;  // the buttons pressed with Back and not yet let go, by bit
   uint16_t mouse_held_ = 0;     // the mouse buttons the pads hold
   std::vector<bool> triggers_down_;
+  bool line_read_ = false;
+  bool entry_typed_ = false;  // A typed the number, and the program has not yet read it
+  host::NumberEntry entry_;
   int16_t stick_x_ = 0, stick_y_ = 0;  // the left stick, as the last pad moved it
   bool steering_ = false;
   double pointer_x_ = 0, pointer_y_ = 0;  // where the stick has taken the pointer, in screen pixels

@@ -30,7 +30,14 @@ struct PadMap {
   bool stick_steers_pointer;
   std::span<const PadButtonRow> buttons;
   std::span<const PadTriggerRow> triggers;
+  // What the help calls the number the program reads from a typed line, which the D-pad then
+  // chooses and A types (number_entry.h); empty where the gamepad types no number.
+  std::string_view number_read = {};
 };
+
+// While the program reads a line, the D-pad steps the number by these and A types it.
+inline constexpr int kEntryCoarseStep = 10;  // up and down
+inline constexpr int kEntryFineStep = 1;     // right and left
 
 // The button held for the window's own actions.
 inline constexpr SDL_GameControllerButton kChordButton = SDL_CONTROLLER_BUTTON_BACK;
@@ -70,7 +77,7 @@ inline constexpr PadTriggerRow kAimTriggers[] = {
 
 inline constexpr PadMap kPadMaps[] = {
     {"hunt", true, kHuntButtons, {}},
-    {"aim", false, kAimButtons, kAimTriggers},
+    {"aim", false, kAimButtons, kAimTriggers, "the practice's length"},
 };
 
 // The map for `program`: hunt's for any program not named.

@@ -158,10 +158,12 @@ void WindowBackend::Wait(Machine& machine, int64_t ns, bool) {
 void WindowBackend::Pump(Machine& machine) {
   SDL_PumpEvents();
   SDL_Event event;
+  pads_.LineRead(machine.console.ReadingLine());
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     Handle(machine, event);
   }
   pads_.Steer(machine.mouse.X(), machine.mouse.Y(), host::HostNow());
+  controls_.Prompt(pads_.EntrySaid());
   if (X11WindowGone()) closing_ = true;
   controls_.Expire(host::HostNow());
 }

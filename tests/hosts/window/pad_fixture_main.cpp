@@ -1,6 +1,7 @@
-// pad_fixture PLAN: hunt in a window, played by a virtual gamepad that a thread of its own plugs in
-// once SDL's game controllers are up and drives by PLAN, a line a step: "SECONDS button NAME 0|1"
-// or "SECONDS axis NAME VALUE", SECONDS counted from the step before.
+// pad_fixture PROGRAM PLAN DIR: hunt or aim in a window with its files in DIR, played by a
+// virtual gamepad that a thread of its own plugs in once SDL's game controllers are up and drives
+// by PLAN, a line a step: "SECONDS button NAME 0|1" or "SECONDS axis NAME VALUE", SECONDS counted
+// from the step before.
 #include <SDL.h>
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "aim/program.h"
 #include "hunt/program.h"
 #include "platform/hosts/window/window.h"
 
@@ -45,13 +47,15 @@ void Drive(const std::string& plan, const std::atomic<bool>& ended) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) return 2;
+  if (argc < 4) return 2;
   pc::window::WindowSettings settings;
-  settings.program = "hunt";
+  settings.program = argv[1];
   std::atomic<bool> ended = false;
-  std::thread driver(Drive, std::string(argv[1]), std::cref(ended));
+  std::thread driver(Drive, std::string(argv[2]), std::cref(ended));
   const int code =
-      pc::window::RunInWindow(settings, argv[2], hunt::Main, pc::TimeOfDay{12, 0, 30, 0}).exit_code;
+      pc::window::RunInWindow(settings, argv[3], settings.program == "aim" ? aim::Main : hunt::Main,
+                              pc::TimeOfDay{12, 0, 30, 0})
+          .exit_code;
   ended = true;
   driver.join();
   return code;
