@@ -292,8 +292,8 @@ mergeInto(LibraryManager.library, {
     PageHost.current = event || null;
     if (!event) return 0;
     for (let i = 0; i < 3; ++i) HEAP32[(numbers >> 2) + i] = event.numbers[i] || 0;
-    // The browser's own encoder: an opened replay's megabytes take a few milliseconds, not tens.
-    event.bytes = new TextEncoder().encode(event.text);
+    // A text's UTF-8, or the bytes the page has made of it already (an opened replay's).
+    event.bytes = typeof event.text === 'string' ? new TextEncoder().encode(event.text) : event.text;
     HEAP32[(numbers >> 2) + 3] = event.bytes.length;
     return event.kind;
   },
