@@ -20,6 +20,8 @@ mergeInto(LibraryManager.library, {
     toneLog: [],       // the frequencies sent to the audio graph, for the page's tests
     consoleLines: [],
     buttons: 0,
+    pointerButtons: 0,
+    padButtons: 0,     // the mouse buttons the gamepads hold (gamepad.js)
     channel: null,     // a zero-delay turn: setTimeout(0) is clamped to 4 ms when nested
     // The events this side posts, numbered as page_host.h's PageEvent.
     EVENT: {key: 1, pointerMove: 2, buttons: 3, area: 4},
@@ -105,10 +107,18 @@ mergeInto(LibraryManager.library, {
                         Math.floor((e.clientY - box.top) * ratio)]);
     },
 
+    // The buttons the pointer holds (`held`) and those the gamepads hold are posted together.
     setButtons: function(held) {
-      if (held === PageHost.buttons) return;
-      PageHost.buttons = held;
-      PageHost.post(PageHost.EVENT.buttons, [held]);
+      PageHost.pointerButtons = held;
+      const all = held | PageHost.padButtons;
+      if (all === PageHost.buttons) return;
+      PageHost.buttons = all;
+      PageHost.post(PageHost.EVENT.buttons, [all]);
+    },
+
+    setPadButtons: function(held) {
+      PageHost.padButtons = held;
+      PageHost.setButtons(PageHost.pointerButtons);
     },
 
     // PointerEvent.buttons: 1 left, 2 right; the driver's bits are the same. On a touch screen a

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "platform/hosts/common/picture_layout.h"
 #include "tests/hosts/window/live_tools.h"
@@ -92,7 +94,11 @@ TEST_F(ResumedRecord, ShowsTheRecordsEndAndThePlayerPlaysOn) {
     }
   }
   EXPECT_EQ(differ, 0);
-  EXPECT_EQ(ReadFile(out_ / "stderr.txt"), "");
+  // The only words on stderr are the files F11 and F12 saved.
+  std::istringstream error(ReadFile(out_ / "stderr.txt"));
+  for (std::string line; std::getline(error, line);) {
+    EXPECT_EQ(line.rfind("hunt: saved the ", 0), 0u) << line;
+  }
 }
 
 TEST_F(ResumedRecord, TheF12RecordHoldsTheResumedRunAndReplaysToItsScreenshot) {
