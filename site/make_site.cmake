@@ -34,6 +34,7 @@ hashed_copy(${SOURCE_DIR}/run_address.js RUN_ADDRESS_JS)
 hashed_copy(${SOURCE_DIR}/page.css PAGE_CSS)
 hashed_copy(${SOURCE_DIR}/offline.js OFFLINE_JS)
 hashed_copy(${SOURCE_DIR}/video.js VIDEO_JS)
+hashed_copy(${SOURCE_DIR}/gamepad.js GAMEPAD_JS)
 
 # The pages' videos: the worker names the muxer's module (copied beside the programs) by its hashed
 # name.

@@ -24,7 +24,10 @@ enum class PageEvent : int32_t {
   Share = 10,       // the share button: the page is handed the run's record (page_share)
   Video = 11,       // the save-video button: the page is handed the record of the run so far
                     // (page_video_record)
-  Rate = 12,        // numbers: a replay watched at this many times real time; 0 to its end at once
+  Rate = 12,        // numbers: a replay watched at this many times real time; 0 to its end at
+                    // once, unseen, the player then playing on
+  PadMove = 13,     // a gamepad's stick moved the pointer: numbers dx, dy in thousandths of a
+                    // screen pixel, and 1 when it has just left its rest (dx, dy then signs only)
 };
 
 // Modifier bits of a Key.

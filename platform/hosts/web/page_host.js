@@ -5,7 +5,8 @@ mergeInto(LibraryManager.library, {
   $PageHost: {
     queue: [],
     current: null,     // the event page_take_event took last; page_event_text reads its text
-    wake: null,        // ends the sleep in progress early, when it may be woken by input
+    wake: null,        // ends the sleep in progress early
+    wakeOnInput: false, // whether input ends it too, or only the page's own requests
     frameWaiting: false,
     image: null,
     canvas: null,      // what the page shows: the picture at its place's size in device pixels
@@ -20,13 +21,19 @@ mergeInto(LibraryManager.library, {
     toneLog: [],       // the frequencies sent to the audio graph, for the page's tests
     consoleLines: [],
     buttons: 0,
+    pointerButtons: 0,
+    padButtons: 0,     // the mouse buttons the gamepads hold (gamepad.js)
     channel: null,     // a zero-delay turn: setTimeout(0) is clamped to 4 ms when nested
     // The events this side posts, numbered as page_host.h's PageEvent.
     EVENT: {key: 1, pointerMove: 2, buttons: 3, area: 4},
 
+    // The page's own requests (a new size, a screenshot, a share) end any sleep, so that they are
+    // met at once rather than at the end of a long Delay; input ends only a sleep that waits for it.
     post: function(kind, numbers, text) {
       PageHost.queue.push({kind: kind, numbers: numbers || [], text: text || ''});
-      if (PageHost.wake) {
+      const input = kind === PageHost.EVENT.key || kind === PageHost.EVENT.pointerMove ||
+        kind === PageHost.EVENT.buttons;
+      if (PageHost.wake && (PageHost.wakeOnInput || !input)) {
         const wake = PageHost.wake;
         PageHost.wake = null;
         wake();
@@ -105,10 +112,18 @@ mergeInto(LibraryManager.library, {
                         Math.floor((e.clientY - box.top) * ratio)]);
     },
 
+    // The buttons the pointer holds (`held`) and those the gamepads hold are posted together.
     setButtons: function(held) {
-      if (held === PageHost.buttons) return;
-      PageHost.buttons = held;
-      PageHost.post(PageHost.EVENT.buttons, [held]);
+      PageHost.pointerButtons = held;
+      const all = held | PageHost.padButtons;
+      if (all === PageHost.buttons) return;
+      PageHost.buttons = all;
+      PageHost.post(PageHost.EVENT.buttons, [all]);
+    },
+
+    setPadButtons: function(held) {
+      PageHost.padButtons = held;
+      PageHost.setButtons(PageHost.pointerButtons);
     },
 
     // PointerEvent.buttons: 1 left, 2 right; the driver's bits are the same. On a touch screen a
@@ -297,9 +312,11 @@ mergeInto(LibraryManager.library, {
       const done = function() {
         if (timer !== null) clearTimeout(timer);
         PageHost.wake = null;
+        if (PageHost.turn === done) PageHost.turn = null;
         wakeUp();
       };
-      if (wakeOnInput) PageHost.wake = done;
+      PageHost.wake = done;
+      PageHost.wakeOnInput = Boolean(wakeOnInput);
       if (ms <= 0) {
         PageHost.turn = done;
         PageHost.channel.port2.postMessage(0);

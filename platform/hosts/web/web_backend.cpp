@@ -29,7 +29,7 @@ WebBackend::WebBackend(std::string program_name, TimeOfDay start, std::optional<
       picture_(scaling) {
   if (replay) {
     replay_shots_ = replay->shots;
-    input_.Play(std::move(replay->script), *this);
+    input_.Play(std::move(replay->script), *this, true);
     WatchAt(replay->rate);
   }
 }
@@ -91,6 +91,12 @@ void WebBackend::Pump(Machine* machine) {
           input_.queue().Buttons(static_cast<uint16_t>(numbers[0] & 3), host::HostNow());
         }
         break;
+      case PageEvent::PadMove:
+        if (machine != nullptr) {
+          pad_pointer_.Move(numbers[0], numbers[1], numbers[2] != 0, machine->mouse.X(),
+                            machine->mouse.Y(), input_.queue(), host::HostNow());
+        }
+        break;
       case PageEvent::Area:
         picture_.SetArea(numbers[0], numbers[1]);
         break;
@@ -148,8 +154,11 @@ void WebBackend::HandlePointer(int x, int y) {
   input_.queue().PointerAt(picture_.rect(), x, y, host::HostNow());
 }
 
+// A replay run to its end at once is not shown: the player sees where it ends.
 bool WebBackend::Present(const Machine& machine) {
-  if (input_.Replaying()) page_replay_time(static_cast<double>(machine.clock.Now()) / 1e6);
+  if (!input_.Replaying()) return picture_.Look(machine);
+  if (watch_rate_ == 0) return false;
+  page_replay_time(static_cast<double>(machine.clock.Now()) / 1e6);
   return picture_.Look(machine);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/hosts/common/real_time_core.h"
 #include "platform/hosts/common/real_time_host.h"
 #include "platform/hosts/common/run_input.h"
+#include "platform/hosts/web/pad_pointer.h"
 #include "platform/hosts/web/page_picture.h"
 #include "platform/hosts/web/replay_reading.h"
 #include "platform/machine/backend.h"
@@ -28,12 +29,13 @@ namespace pc::web {
 struct PageReplay {
   script::Script script;
   bool shots = false;
-  int rate = 1;  // watched at this many times real time; 0 to its end at once
+  int rate = 1;  // watched at this many times real time; 0 to its end at once, unseen
 };
 
 class WebBackend final : public Backend, host::RealTimeHost {
  public:
-  // `replay`: played as the run's input; the player's own input counts after its end.
+  // `replay`: played as the run's input; a key or a button of the player's ends it at that moment,
+  // and the player's input counts from there.
   // `scaling`: the player's choice of picture size, none for the one that suits the area.
   WebBackend(std::string program_name, TimeOfDay start, std::optional<PageReplay> replay,
              std::optional<host::Scaling> scaling);
@@ -87,6 +89,7 @@ class WebBackend final : public Backend, host::RealTimeHost {
   bool display_opened_ = false;
 
   PagePicture picture_;
+  PadPointer pad_pointer_;
   int screenshots_ = 0;  // each kind of download is numbered on its own
   int replays_ = 0;
 };

@@ -1,5 +1,6 @@
 // Replays in the page: another program's refused, a big file refused unread and a large one read
-// without holding the page, screenshots downloaded only when the player says so.
+// without holding the page, screenshots downloaded only when the player says so; a watched one
+// taken over by the player, a resumed one run through unseen and played on.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -84,3 +85,47 @@ test('a large replay is read and parsed without holding the page 100 ms, and its
       /^This replay cannot be played: line 200001: .*soon/);
     await page.close();
   });
+
+test('a watched replay is taken over by the player\'s key at that moment; a resumed one runs to ' +
+     'its end unseen and the player plays on; pcrun replays both runs to their pictures', async () => {
+  const file = replayFile('long-practice.txt', 'clock 09:15:00.00\nuntil keywait\nkey space\n' +
+    'until keywait\ntype 0\nkey enter\nwait 20000\nkey right right\nwait 20000\nkey up\n');
+  const playedOn = async (page, key) => {
+    await page.waitForSelector('#watching', { state: 'hidden', timeout: 20000 });
+    await page.keyboard.press(key);
+    await support.settle(page);
+    const shot = support.readPng(await support.download(page, '#screenshot'));
+    const record = fs.readFileSync(await support.download(page, '#save-replay'), 'utf8');
+    const run = support.pcrun('aim', record);
+    assert.strictEqual(support.difference(support.readPng(run.shots[record.match(/^shot (\S+)$/m)[1]]), shot).count, 0);
+    return record;
+  };
+
+  const page = await support.openProgram(harness.browser, harness.server, 'aim');
+  await page.setInputFiles('#replay-file', file);
+  await page.waitForFunction(() => {
+    const log = window.Module.host.toneLog;
+    return log.includes(50) && log[log.length - 1] === 0;
+  }, null, { timeout: 20000 });
+  await page.keyboard.press('ArrowLeft');
+  const taken = await playedOn(page, 'ArrowDown');
+  assert.match(taken, /^key #75$[\s\S]*^key #80$/m);
+  assert.doesNotMatch(taken, /^key #77$/m, 'the replay ended where the player took over');
+
+  await page.evaluate(() => {
+    window.framesShown = 0;
+    window.Module.onFrame = ((shown) => () => {
+      ++window.framesShown;
+      shown();
+    })(window.Module.onFrame);
+  });
+  await page.setInputFiles('#replay-file', file);
+  await page.click('#speeds [data-rate="0"]');
+  const framesBefore = await page.evaluate(() => window.framesShown);
+  await page.waitForSelector('#watching', { state: 'hidden', timeout: 5000 });
+  assert.ok(await page.evaluate(() => window.framesShown) - framesBefore <= 1, 'the resumed run was shown');
+  const resumed = await playedOn(page, 'ArrowDown');
+  assert.match(resumed, /^key #77$[\s\S]*^key #72$[\s\S]*^key #80$/m);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});

@@ -1,0 +1,190 @@
+// Gamepads in the page: the page's mapping is the window's, and virtual gamepads (a scripted
+// navigator.getGamepads, plugged in while the program runs) play a hunt and a practice to their
+// tallies, whose saved replays pcrun plays to the same pictures.
+'use strict';
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test } = require('node:test');
+const Pad = require('../../../site/gamepad.js');
+const support = require('./support');
+
+const ROOT = path.resolve(__dirname, '../../..');
+const read = (file) => fs.readFileSync(path.join(ROOT, file), 'utf8');
+const WINDOW_MAP = 'platform/hosts/window/gamepad_map.h';
+
+// SDL_CONTROLLER_BUTTON_DPAD_UP as dpadup, SDL_CONTROLLER_AXIS_TRIGGERLEFT as triggerleft.
+const sdlName = (name) => name.replace(/^SDL_CONTROLLER_(BUTTON|AXIS)_/, '').replace(/_/g, '').toLowerCase();
+
+function cppArray(text, name) {
+  const body = new RegExp(`${name}\\[\\] = \\{([\\s\\S]*?)\\n\\};`).exec(text);
+  assert.ok(body, `${name} is in the window's map`);
+  return body[1];
+}
+
+test('the page maps the gamepad as the window does: buttons, triggers, stick, chord', {
+  skip: !fs.existsSync(path.join(ROOT, WINDOW_MAP)) && 'the window has no gamepads',
+}, () => {
+  const map = read(WINDOW_MAP);
+  for (const [program, buttons, triggers] of [['hunt', 'kHuntButtons', null],
+    ['aim', 'kAimButtons', 'kAimTriggers']]) {
+    const rows = [...cppArray(map, buttons).matchAll(/\{(SDL_CONTROLLER_BUTTON_\w+), "([^"]*)", (\d+),/g)]
+      .map(([, button, key, mouse]) => [sdlName(button), key, Number(mouse)]);
+    assert.deepStrictEqual(Pad.MAPS[program].buttons, rows, program);
+    const triggerRows = triggers ? [...cppArray(map, triggers).matchAll(/\{(SDL_CONTROLLER_AXIS_\w+), "([^"]*)"/g)]
+      .map(([, axis, key]) => [sdlName(axis), key]) : [];
+    assert.deepStrictEqual(Pad.MAPS[program].triggers, triggerRows, program);
+    const stick = new RegExp(`\\{"${program}", (true|false),`).exec(map)[1] === 'true';
+    assert.strictEqual(Pad.MAPS[program].stick, stick, program);
+  }
+  assert.strictEqual(Pad.CHORD, sdlName(/kChordButton = (\w+);/.exec(map)[1]));
+  const input = read('platform/hosts/window/gamepad_input.cpp');
+  const number = (name) => Number(new RegExp(`${name} = ([0-9.]+);`).exec(input)[1]);
+  assert.strictEqual(Pad.DEAD_ZONE, number('kDeadZone') / 32767);
+  assert.strictEqual(Pad.SLOWEST, number('kSlowest'));
+  assert.strictEqual(Pad.FASTEST, number('kFastest'));
+
+  // Each of the window's actions that the page has a button for, by the same chord.
+  const actions = read('platform/hosts/window/host_actions.h').split('{HostAction::').slice(2);
+  const html = read('site/hunt.html');
+  const expected = {};
+  for (const row of actions) {
+    const pad = /SDL_CONTROLLER_BUTTON_(?!INVALID)\w+/.exec(row);
+    const control = [...row.matchAll(/"([^"]*)"/g)].pop()[1];
+    if (!pad || !control) continue;
+    expected[sdlName(pad[0])] = new RegExp(`<button id="([\\w-]+)"[^>]*>${control}</button>`).exec(html)[1];
+  }
+  assert.deepStrictEqual(Pad.ACTIONS, expected);
+});
+
+const harness = support.siteAndBrowser();
+
+// Virtual gamepads behind navigator.getGamepads: __plug(i) connects one, __set(i, button, down)
+// holds or lets go one of its buttons, __stick(i, x, y) deflects its left stick.
+function virtualPads() {
+  const pads = [];
+  Object.defineProperty(navigator, 'getGamepads', { value: () => pads.slice() });
+  window.__plug = (index) => {
+    pads[index] = { index, id: `virtual ${index}`, connected: true, mapping: 'standard',
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })), axes: [0, 0, 0, 0] };
+    window.dispatchEvent(new Event('gamepadconnected'));
+  };
+  window.__set = (index, button, down) => {
+    pads[index].buttons[button] = { pressed: down, value: down ? 1 : 0 };
+  };
+  window.__stick = (index, x, y) => {
+    pads[index].axes[0] = x;
+    pads[index].axes[1] = y;
+  };
+}
+
+async function openWithPads(program, query = '') {
+  const context = await harness.browser.newContext({ viewport: { width: 1000, height: 800 } });
+  await context.addInitScript(virtualPads);
+  const page = await support.openProgram(harness.browser, harness.server, program, { query, context });
+  page.context = context;
+  return page;
+}
+
+const buttonOf = (name) => Pad.BUTTON[name] ?? Pad.TRIGGER[name];
+async function hold(page, pad, name, down) {
+  await page.evaluate(([i, b, d]) => window.__set(i, b, d), [pad, buttonOf(name), down]);
+  await page.waitForTimeout(120);  // a few of the page's looks
+}
+async function tap(page, pad, name) {
+  await hold(page, pad, name, true);
+  await hold(page, pad, name, false);
+}
+// Back held with a button: the page's own action; gives the file it downloads.
+async function chordDownload(page, pad, name) {
+  await hold(page, pad, 'back', true);
+  const [file] = await Promise.all([page.waitForEvent('download'), tap(page, pad, name)]);
+  await hold(page, pad, 'back', false);
+  const saved = path.join(support.OUT, `pad-${file.suggestedFilename()}`);
+  await file.saveAs(saved);
+  return saved;
+}
+async function stick(page, pad, x, y, ms) {
+  await page.evaluate(([i, sx, sy]) => window.__stick(i, sx, sy), [pad, x, y]);
+  await page.waitForTimeout(ms);
+  await page.evaluate((i) => window.__stick(i, 0, 0), pad);
+}
+// The tally screenshot and the record, and pcrun's picture at the record's shot.
+async function tallyAndReplay(page, program) {
+  const tally = support.readPng(await chordDownload(page, 0, 'x'));
+  const replay = fs.readFileSync(await chordDownload(page, 0, 'y'), 'utf8');
+  const run = support.pcrun(program, replay);
+  const shot = support.readPng(run.shots[replay.match(/^shot (\S+)$/m)[1]]);
+  assert.strictEqual(support.difference(shot, tally).count, 0, 'pcrun replays the run to its tally');
+  return replay;
+}
+
+const CLOCK = '10:20:30.00';
+const MENU = support.pcrun('hunt', `clock ${CLOCK}\nuntil delay 2000\n` +
+  Array.from({ length: 6 }, (_, i) => `until delay 500\nshot menu-${i}.png\n`).join(''));
+
+test('two gamepads plugged in during a hunt play it: the stick to NEW GAME, A and B the beams, ' +
+     'Start the tally; pcrun replays the page\'s record to the same tally', async () => {
+  const page = await openWithPads('hunt', `?clock=${CLOCK}`);
+  await page.evaluate(() => window.__plug(0));
+  await support.showsOneOf(page, Array.from({ length: 5 }, (_, i) =>
+    support.readPng(MENU.shots[`menu-${i + 1}.png`])), 'pad-menu', 30000);
+  // Into the top left corner, then on a slow part of the curve to NEW GAME (x 450 to 600, y 170 to
+  // 210): about 200 pixels a second across, 100 down.
+  await stick(page, 0, -1, -1, 1200);
+  await stick(page, 0, 0.679, 0, 2600);
+  await stick(page, 0, 0, 0.582, 1900);
+  await page.waitForTimeout(600);
+  await tap(page, 0, 'a');
+  await page.waitForTimeout(5000);  // the hunt's intro, then its first monster
+  await page.evaluate(() => window.__plug(1));
+  await tap(page, 0, 'a');
+  await tap(page, 1, 'b');
+  await tap(page, 1, 'dpadleft');
+  await stick(page, 1, 1, 0.3, 150);
+  await tap(page, 1, 'start');
+  await page.waitForFunction(support.tallyShows, null, { timeout: 20000, polling: 200 });
+  await support.settle(page);
+  const replay = await tallyAndReplay(page, 'hunt');
+  // The moves as the program read them, twice a second in the menu, at each pass in the hunt.
+  assert.ok((replay.match(/^mouse /gm) || []).length > 10, 'the stick moved the pointer');
+  for (const line of [/^buttons 1$/m, /^buttons [23]$/m, /^key #0\nkey #75$/m, /^key #27$/m]) {
+    assert.match(replay, line);
+  }
+  // Any button ends the tally: X gives Enter, and the menu follows.
+  await tap(page, 0, 'x');
+  await page.waitForFunction(`!(${support.tallyShows})()`, null, { timeout: 10000 });
+  assert.deepStrictEqual(page.errors, []);
+  await page.context.close();
+});
+
+test('a practice played with a gamepad: B held answers the length question (the D-pad down to ' +
+     '10), ten presses end it, and pcrun replays the page\'s record to the same tally', async () => {
+  const page = await openWithPads('aim');
+  await page.evaluate(() => window.__plug(0));
+  await tap(page, 0, 'a');
+  // The wipe's hum, then the question.
+  await page.waitForFunction(() => {
+    const log = window.Module.host.toneLog;
+    return log.includes(50) && log[log.length - 1] === 0;
+  }, null, { timeout: 15000 });
+  await hold(page, 0, 'b', true);
+  for (let i = 0; i < 5; ++i) await tap(page, 0, 'dpaddown');
+  await hold(page, 0, 'b', false);
+  for (const name of ['dpadright', 'dpadup', 'leftshoulder', 'triggerleft', 'x', 'y', 'a',
+    'rightshoulder', 'triggerright', 'dpadleft']) {
+    await tap(page, 0, name);
+  }
+  await page.waitForFunction(() => window.Module.host.consoleLines.some((l) => /^tal.latok/.test(l)),
+    null, { timeout: 10000 });
+  await support.settle(page);
+  const replay = await tallyAndReplay(page, 'aim');
+  // 300 typed, then 200, 100, 50, 20 and 10, each over the last; F1 to F6 and space between.
+  assert.match(replay, /key #51\n(?:wait .*\n)?key #48\n(?:wait .*\n)?key #48\n/);
+  assert.match(replay, /key #49\n(?:wait .*\n)?key #48\n(?:wait .*\n)?key #13\n/);
+  for (const code of [59, 60, 61, 62, 63, 64, 32]) assert.match(replay, new RegExp(`^key #${code}$`, 'm'));
+  await tap(page, 0, 'start');
+  await page.waitForSelector('#notice:not([hidden])');
+  assert.deepStrictEqual(page.errors, []);
+  await page.context.close();
+});
