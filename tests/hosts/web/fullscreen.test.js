@@ -64,7 +64,7 @@ test('Escape held to leave full screen reaches neither the menu nor a hunt; a ta
     await enterFullscreen(page);
     harness.browser.xdotool('key', 'Escape');  // a tap: the tally
     await page.waitForFunction(() => window.Module.host.queue.length === 0);
-    await page.waitForTimeout(500);
+    await page.waitForTimeout(500);  // real time, for a leaving that must not happen
     assert.strictEqual(await page.evaluate(() => document.fullscreenElement !== null), true);
     harness.browser.xdotool('key', 'F11');
     await page.waitForFunction(() => document.fullscreenElement === null);

@@ -134,7 +134,7 @@ test('two gamepads plugged in during a hunt play it: the stick to NEW GAME, A an
   await stick(page, 0, -1, -1, 1200);
   await stick(page, 0, 0.679, 0, 2600);
   await stick(page, 0, 0, 0.582, 1900);
-  await page.waitForTimeout(600);
+  await page.waitForTimeout(600);  // real time: the menu reads the mouse every 500 ms
   await tap(page, 0, 'a');
   await page.waitForTimeout(5000);  // the hunt's intro, then its first monster
   await page.evaluate(() => window.__plug(1));

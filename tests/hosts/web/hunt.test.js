@@ -27,7 +27,7 @@ test('the title, the menu, a click on NEW GAME and Escape: pcrun replays the pag
 
   const newGame = await support.pagePoint(page, 540, 194);
   await page.mouse.move(newGame.x, newGame.y);
-  await page.waitForTimeout(600);
+  await page.waitForTimeout(600);  // real time: the menu reads the mouse every 500 ms
   // A quick click: the menu reads the mouse only every 500 ms, yet the click counts.
   await page.mouse.click(newGame.x, newGame.y);
   await page.waitForTimeout(5000);  // the hunt's intro, then its first monster

@@ -37,7 +37,7 @@ test('the bar shows the bytes loaded; the program starts at the click, and keys 
     // Loaded but not started: no picture, and a space typed now is not the logo's.
     await page.evaluate(() => document.activeElement.blur());
     await page.keyboard.press('Space');
-    await page.waitForTimeout(500);
+    await page.waitForTimeout(500);  // real time, for something that must not happen
     assert.strictEqual(await page.evaluate(() => document.body.dataset.firstFrame), undefined);
     await page.click('#cover');
     await support.expectCanvas(page, support.readPng(LOGO), 'aim-started');

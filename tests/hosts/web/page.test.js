@@ -22,7 +22,7 @@ test('F5, space, the arrows and Page Down neither reload nor scroll the page', a
   const keys = ['F5', 'Space', 'ArrowDown', 'ArrowUp', 'PageDown', 'End', 'Backspace', 'Escape',
     'F1', 'F10'];
   for (const key of keys) await page.keyboard.press(key);
-  await page.waitForTimeout(500);
+  await page.waitForTimeout(500);  // real time, for a default action that must not happen
   assert.deepStrictEqual(await page.evaluate(() => [window.stillHere, window.scrollY, window.allowed]),
     [true, 0, []]);
   assert.deepStrictEqual(page.errors, []);

@@ -48,7 +48,7 @@ test('a hunt played with the mouse, shared: the address reads back to the very r
     { query: `?clock=${CLOCK}`, context });
   await support.showsOneOf(page, MENU, 'shared-menu', 30000);
   await moveByHand(page, { x: 100, y: 400 }, { x: 540, y: 194 }, 30);
-  await page.waitForTimeout(600);
+  await page.waitForTimeout(600);  // real time: the menu reads the mouse every 500 ms
   await page.mouse.down();
   await page.mouse.up();
   await page.waitForTimeout(5000);  // the hunt's intro, then its first monster

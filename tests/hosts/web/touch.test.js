@@ -82,6 +82,7 @@ test('hunt by taps alone, in landscape: a hunt, a tap and a second finger that f
   await page.touchscreen.tap(newGame.x, newGame.y);
   await page.waitForTimeout(8000);  // the hunt's intro
   const middle = await support.pagePoint(page, 320, 240);
+  // Real time from here: fingers held and lifted as a player's are, while the hunt polls.
   await page.touchscreen.tap(middle.x, middle.y);  // the blue beam
   await page.waitForTimeout(300);
   // A finger held (the blue beam), then a second finger: the right button, the green beam.

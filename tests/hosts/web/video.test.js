@@ -65,6 +65,8 @@ test('the run so far: aim played with the keys, a video cancelled and one made, 
   const page = await support.openProgram(harness.browser, harness.server, 'aim',
     { query: '?clock=10:20:30.00' });
   await keepRecords(page);
+  // Real time: a player's pace through the wipe, the question and the keys; the video is held to
+  // pcrun's run of the record whatever the times.
   await page.keyboard.press(' ');
   await page.waitForTimeout(1500);
   await page.keyboard.type('5');
@@ -81,7 +83,7 @@ test('the run so far: aim played with the keys, a video cancelled and one made, 
   await page.click('#video-cancel');
   assert.strictEqual(await page.textContent('#video-text'), 'The video was cancelled.');
   assert.ok(await page.isEnabled('#save-video'));
-  await page.waitForTimeout(1000);
+  await page.waitForTimeout(1000);  // real time, for a download that must not happen
   assert.deepStrictEqual(downloads, []);
 
   const { file } = await saveVideo(page);
