@@ -228,7 +228,9 @@ std::string Console::ReadLine() {
 int16_t Console::ReadInteger() {
   for (;;) {
     if (!has_pending_) {
+      reading_line_ = true;
       pending_ = ReadLine();
+      reading_line_ = false;
       has_pending_ = true;
     }
     const auto start = std::find_if_not(pending_.begin(), pending_.end(), IsBlank);

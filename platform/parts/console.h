@@ -33,6 +33,8 @@ class Console {
   // decimal digits within 32-bit signed, or '$' and hex digits within 32 bits; the low 16 bits are
   // kept as a signed number. Anything else is the run-time error stop 106.
   int16_t ReadInteger();
+  // A line is being typed for ReadInteger: a host may offer a way of its own to type one.
+  bool ReadingLine() const { return reading_line_; }
 
   // Called by the graphics library when the mode is opened or closed.
   void GraphicsModeOpened();
@@ -67,6 +69,7 @@ class Console {
   std::string transcript_;
   std::string pending_;  // the unread rest of the last typed line
   bool has_pending_ = false;
+  bool reading_line_ = false;
   bool graphics_ = false;        // the graphics mode is open: text goes to the graphics screen
   bool copy_line_open_ = false;  // the copy's last character was not a line end
 };

@@ -36,6 +36,8 @@ struct HostActionRow {
   bool HostStates::*state;             // the state it turns on and off; null for none
   std::string_view state_word;         // the title's word for that state
   std::string_view page_control;       // the page's button that does it; empty for none
+  // The gamepad button that does it with Back held (gamepad_map.h); invalid for none.
+  SDL_GameControllerButton pad = SDL_CONTROLLER_BUTTON_INVALID;
 };
 
 inline constexpr std::array<HostActionRow, 7> kHostActions{{
@@ -54,7 +56,8 @@ inline constexpr std::array<HostActionRow, 7> kHostActions{{
      "pause and go on: the clock and the sound stop",
      &HostStates::paused,
      "paused",
-     ""},
+     "",
+     SDL_CONTROLLER_BUTTON_START},
     {HostAction::FastForward,
      {{{SDLK_F9}}},
      true,
@@ -62,7 +65,8 @@ inline constexpr std::array<HostActionRow, 7> kHostActions{{
      "fast forward: the clock runs 20 times as fast, without sound",
      &HostStates::fast,
      "fast",
-     ""},
+     "",
+     SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
     {HostAction::Mute,
      {{{SDLK_F10}}},
      false,
@@ -70,7 +74,8 @@ inline constexpr std::array<HostActionRow, 7> kHostActions{{
      "sound off and on",
      &HostStates::muted,
      "muted",
-     "Mute"},
+     "Mute",
+     SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
     {HostAction::Fullscreen,
      {{{SDLK_RETURN, true}, {SDLK_KP_ENTER, true}}},
      false,
@@ -78,7 +83,8 @@ inline constexpr std::array<HostActionRow, 7> kHostActions{{
      "full screen and back",
      nullptr,
      "",
-     "Full screen"},
+     "Full screen",
+     SDL_CONTROLLER_BUTTON_A},
     {HostAction::Screenshot,
      {{{SDLK_PRINTSCREEN}, {SDLK_F11}}},
      false,
@@ -86,7 +92,8 @@ inline constexpr std::array<HostActionRow, 7> kHostActions{{
      "save the screen as PROGRAM-NNN.png",
      nullptr,
      "",
-     "Screenshot"},
+     "Screenshot",
+     SDL_CONTROLLER_BUTTON_X},
     {HostAction::Replay,
      {{{SDLK_F12}}},
      false,
@@ -95,7 +102,8 @@ inline constexpr std::array<HostActionRow, 7> kHostActions{{
      "that repeats the run and its screenshots",
      nullptr,
      "",
-     "Save replay"},
+     "Save replay",
+     SDL_CONTROLLER_BUTTON_Y},
 }};
 
 const HostActionRow& RowOf(HostAction action);

@@ -52,7 +52,7 @@ void HostControls::FocusGained() {
 }
 
 std::string HostControls::Title() const {
-  return WindowTitle(program_, states_, notice_);
+  return WindowTitle(program_, states_, notice_.empty() ? prompt_ : notice_);
 }
 
 void HostControls::ShowIn(DisplayWindow* display) {
@@ -69,6 +69,12 @@ void HostControls::Notify(const std::string& notice) {
 void HostControls::Expire(int64_t now) {
   if (notice_.empty() || now < notice_until_ns_) return;
   notice_.clear();
+  Show();
+}
+
+void HostControls::Prompt(const std::string& prompt) {
+  if (prompt == prompt_) return;
+  prompt_ = prompt;
   Show();
 }
 

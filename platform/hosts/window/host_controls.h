@@ -1,6 +1,6 @@
 // The window's own states and what it says in its title: paused, fast, muted as the host's actions
-// set them (host_actions.h), which the core's pace and the sound follow, and a failure said in the
-// title for a few seconds.
+// set them (host_actions.h), which the core's pace and the sound follow, a failure said in the
+// title for a few seconds, and a prompt while it stands.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,8 @@ class HostControls {
   // it when they have passed.
   void Notify(const std::string& notice);
   void Expire(int64_t now);
+  // Words in the title for as long as they are given (the gamepad's number entry), below a notice.
+  void Prompt(const std::string& prompt);
 
  private:
   void Show();
@@ -50,6 +52,7 @@ class HostControls {
   bool paused_by_focus_ = false;  // the pause came with the focus's loss, and goes with its return
   std::string notice_;
   int64_t notice_until_ns_ = 0;
+  std::string prompt_;
 };
 
 }  // namespace pc::window

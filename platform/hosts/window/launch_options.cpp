@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/hosts/window/gamepad_input.h"
 #include "platform/hosts/window/host_actions.h"
 #include "platform/os/path_text.h"
 #include "platform/os/user_folders.h"
@@ -48,7 +49,10 @@ std::string Usage(std::string_view program) {
          ".\n"
          "\n"
          "Keys of the window (the program never sees them):\n" +
-         window::HostKeysHelp(program);
+         window::HostKeysHelp(program) +
+         "\n"
+         "Gamepads (any number, plugged in at any time):\n" +
+         window::GamepadHelp(program);
 }
 
 }  // namespace

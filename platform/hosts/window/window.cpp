@@ -58,6 +58,10 @@ class SdlSession {
     // Without a display the program takes its failure path at once, and needs no sound; without
     // a sound device the sound libraries would only complain.
     if (!video_) return;
+    // Gamepads present now, and those plugged in later, come as events.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+      std::cerr << program << ": no gamepads (SDL: " << SDL_GetError() << ")\n";
+    }
     if (!os::SoundDeviceFound()) {
       std::cerr << program << ": no sound device was found; the program runs silent\n";
     } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

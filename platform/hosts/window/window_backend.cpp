@@ -36,7 +36,8 @@ WindowBackend::WindowBackend(WindowSettings settings, bool video, std::string no
       core_(*this, input_),
       audio_(settings_.program),
       controls_(settings_.program, core_, audio_, settings_.choices.mute),
-      events_(input_.queue()) {
+      events_(input_.queue()),
+      pads_(input_.queue(), settings_.program) {
   audio_.SetVolume(settings_.choices.volume);
   if (settings_.record) {
     resuming_ = settings_.record->resume;
@@ -157,9 +158,12 @@ void WindowBackend::Wait(Machine& machine, int64_t ns, bool) {
 void WindowBackend::Pump(Machine& machine) {
   SDL_PumpEvents();
   SDL_Event event;
+  pads_.LineRead(machine.console.ReadingLine());
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     Handle(machine, event);
   }
+  pads_.Steer(machine.mouse.X(), machine.mouse.Y(), host::HostNow());
+  controls_.Prompt(pads_.EntrySaid());
   if (X11WindowGone()) closing_ = true;
   controls_.Expire(host::HostNow());
 }
@@ -177,6 +181,13 @@ void WindowBackend::Handle(Machine& machine, const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (display_ == nullptr) return;
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      if (const std::optional<HostKeyEvent> key = pads_.Take(event)) HandleHostKey(machine, *key);
+      return;
     default:
       break;
   }

@@ -19,6 +19,7 @@
 #include "platform/hosts/common/run_input.h"
 #include "platform/hosts/common/screen_watch.h"
 #include "platform/hosts/window/display_window.h"
+#include "platform/hosts/window/gamepad_input.h"
 #include "platform/hosts/window/host_controls.h"
 #include "platform/hosts/window/presenter.h"
 #include "platform/hosts/window/record_file.h"
@@ -101,6 +102,7 @@ class WindowBackend final : public Backend, host::RealTimeHost {
   Presenter presenter_;
   host::ScreenWatch watch_;
   WindowInput events_;
+  GamepadInput pads_;
 
   bool redraw_ = true;
   bool closing_ = false;        // the window was closed: the program ends at the next yield

@@ -1,0 +1,11 @@
+#include "platform/hosts/common/number_entry.h"
+
+#include <algorithm>
+
+namespace pc::host {
+
+void NumberEntry::Step(int by) {
+  value_ = std::clamp(value_ + by, kLeast, kMost);
+}
+
+}  // namespace pc::host

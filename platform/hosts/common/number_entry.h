@@ -1,0 +1,28 @@
+// A number chosen without a keyboard where the program reads a typed line (aim's length): the
+// player steps it up and down, the host says it in its own words (the title, a panel), and once
+// chosen it is typed to the program as its digits and Enter, the keys a typist would press, so
+// that the run and its record hold nothing else.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace pc::host {
+
+class NumberEntry {
+ public:
+  static constexpr int kFirst = 300;  // what aim makes of an answer of 0 too
+  static constexpr int kLeast = 1;
+  static constexpr int kMost = 9999;
+
+  int value() const { return value_; }
+  // Adds `by`, held within kLeast and kMost.
+  void Step(int by);
+  // The key codes that type the number and end the line.
+  std::string Typed() const { return std::to_string(value_) + '\r'; }
+
+ private:
+  int value_ = kFirst;
+};
+
+}  // namespace pc::host
