@@ -38,6 +38,14 @@ test('the page maps the gamepad as the window does: buttons, triggers, stick, ch
     assert.strictEqual(Pad.MAPS[program].stick, stick, program);
   }
   assert.strictEqual(Pad.CHORD, sdlName(/kChordButton = (\w+);/.exec(map)[1]));
+  // The number chosen at a typed line: what it is, where it starts, its bounds and steps.
+  assert.strictEqual(Pad.MAPS.aim.numberRead, /\{"aim", [^}]*"([^"]+)"\}/.exec(map)[1]);
+  assert.strictEqual(Pad.MAPS.hunt.numberRead, undefined);
+  const entry = read('platform/hosts/common/number_entry.h');
+  const constant = (text, name) => Number(new RegExp(`${name} = (-?[0-9]+);`).exec(text)[1]);
+  assert.deepStrictEqual(Pad.ENTRY, { first: constant(entry, 'kFirst'), least: constant(entry, 'kLeast'),
+    most: constant(entry, 'kMost'), coarse: constant(map, 'kEntryCoarseStep'),
+    fine: constant(map, 'kEntryFineStep') });
   const input = read('platform/hosts/window/gamepad_input.cpp');
   const number = (name) => Number(new RegExp(`${name} = ([0-9.]+);`).exec(input)[1]);
   assert.strictEqual(Pad.DEAD_ZONE, number('kDeadZone') / 32767);
@@ -87,13 +95,13 @@ async function openWithPads(program, query = '') {
 }
 
 const buttonOf = (name) => Pad.BUTTON[name] ?? Pad.TRIGGER[name];
-async function hold(page, pad, name, down) {
+async function hold(page, pad, name, down, ms = 120) {
   await page.evaluate(([i, b, d]) => window.__set(i, b, d), [pad, buttonOf(name), down]);
-  await page.waitForTimeout(120);  // a few of the page's looks
+  await page.waitForTimeout(ms);  // a few of the page's looks
 }
-async function tap(page, pad, name) {
-  await hold(page, pad, name, true);
-  await hold(page, pad, name, false);
+async function tap(page, pad, name, ms = 120) {
+  await hold(page, pad, name, true, ms);
+  await hold(page, pad, name, false, ms);
 }
 // Back held with a button: the page's own action; gives the file it downloads.
 async function chordDownload(page, pad, name) {
@@ -158,31 +166,27 @@ test('two gamepads plugged in during a hunt play it: the stick to NEW GAME, A an
   await page.context.close();
 });
 
-test('a practice played with a gamepad: B held answers the length question (the D-pad down to ' +
-     '10), ten presses end it, and pcrun replays the page\'s record to the same tally', async () => {
+test('a practice played with a gamepad: at the length question the D-pad chooses 2, shown over ' +
+     'the screen, and A types it; two presses end the practice, and pcrun replays the page\'s ' +
+     'record to the same tally', async () => {
   const page = await openWithPads('aim');
   await page.evaluate(() => window.__plug(0));
   await tap(page, 0, 'a');
-  // The wipe's hum, then the question.
-  await page.waitForFunction(() => {
-    const log = window.Module.host.toneLog;
-    return log.includes(50) && log[log.length - 1] === 0;
-  }, null, { timeout: 15000 });
-  await hold(page, 0, 'b', true);
-  for (let i = 0; i < 5; ++i) await tap(page, 0, 'dpaddown');
-  await hold(page, 0, 'b', false);
-  for (const name of ['dpadright', 'dpadup', 'leftshoulder', 'triggerleft', 'x', 'y', 'a',
-    'rightshoulder', 'triggerright', 'dpadleft']) {
-    await tap(page, 0, name);
-  }
+  await page.waitForSelector('#pad-entry:not([hidden])', { timeout: 15000 });
+  assert.match(await page.textContent('#pad-entry'), /^The practice's length: 300 /);
+  // 300 down by tens to the least, 1, then up by one.
+  for (let i = 0; i < 30; ++i) await tap(page, 0, 'dpaddown', 60);
+  await tap(page, 0, 'dpadright', 60);
+  assert.match(await page.textContent('#pad-entry'), /^The practice's length: 2 /);
+  await tap(page, 0, 'a');
+  await page.waitForSelector('#pad-entry', { state: 'hidden' });
+  await tap(page, 0, 'triggerleft');
+  await tap(page, 0, 'x');
   await page.waitForFunction(() => window.Module.host.consoleLines.some((l) => /^tal.latok/.test(l)),
     null, { timeout: 10000 });
   await support.settle(page);
   const replay = await tallyAndReplay(page, 'aim');
-  // 300 typed, then 200, 100, 50, 20 and 10, each over the last; F1 to F6 and space between.
-  assert.match(replay, /key #51\n(?:wait .*\n)?key #48\n(?:wait .*\n)?key #48\n/);
-  assert.match(replay, /key #49\n(?:wait .*\n)?key #48\n(?:wait .*\n)?key #13\n/);
-  for (const code of [59, 60, 61, 62, 63, 64, 32]) assert.match(replay, new RegExp(`^key #${code}$`, 'm'));
+  assert.match(replay, /^key #50\n(?:wait .*\n)*key #13\n(?:wait .*\n)+key #0\nkey #61\n(?:wait .*\n)+key #0\nkey #63\n/m);
   await tap(page, 0, 'start');
   await page.waitForSelector('#notice:not([hidden])');
   assert.deepStrictEqual(page.errors, []);
