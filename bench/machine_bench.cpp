@@ -2,6 +2,8 @@
 // circles, a picture painted pixel by pixel, screen clears and crosshair moves, in a row. The
 // counter is emulated milliseconds per wall millisecond; the goal is at least 1000. Beside them,
 // the pixel picture against its floor: the same picture stored by a plain loop with no machine.
+// The picture is painted a row a run (PixelRun), as the programs paint theirs; a PutPixel by a call
+// of its own is beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/graph/graph.h"
+#include "platform/graph/pixel_run.h"
 #include "platform/hosts/headless/null_backend.h"
 #include "platform/machine/machine.h"
 #include "platform/parts/clock.h"
@@ -36,7 +39,16 @@ void ClosingCircles(pc::Graph& g) {
   for (int step = 0; step <= 400; ++step) g.Circle(320, 240, --radius);
 }
 
+// A row at a time through a run of PutPixel calls, as the programs paint their pictures.
 void PixelPicture(pc::Graph& g) {
+  for (int16_t y = 0; y < pc::kScreenHeight; ++y) {
+    pc::PixelRun run(g);
+    for (int16_t x = 0; x < pc::kScreenWidth; ++x) run.PutPixel(x, y, x ^ y);
+  }
+}
+
+// The same picture by calls of their own, as a PutPixel outside a run costs.
+void PixelPictureByCalls(pc::Graph& g) {
   for (int16_t y = 0; y < pc::kScreenHeight; ++y) {
     for (int16_t x = 0; x < pc::kScreenWidth; ++x) g.PutPixel(x, y, x ^ y);
   }
@@ -107,33 +119,46 @@ BENCHMARK_CAPTURE(BM_Machine, clears_and_thick_circles, &ClearsAndThickCircles)
   PixelPicture(g);
 }
 
-// The pixel picture and its floor painted in turn, and the ratio left between them: the least time
-// of each over the iterations, since another process taking the processor can only make a paint
-// longer.
+[[gnu::noinline]] void PaintPixelPictureByCalls(pc::Graph& g) {
+  PixelPictureByCalls(g);
+}
+
+double NsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The pixel picture (through runs, and by calls of their own) and its floor painted in turn, and
+// the ratio left between them: the least time of each over the iterations, since another process
+// taking the processor can only make a paint longer.
 void BM_PixelPictureOverFloor(benchmark::State& state) {
   pc::headless::NullBackend backend;
   pc::Machine machine(pc::MachineConfig{}, backend);
   int16_t driver = pc::Detect, mode = 0;
   machine.graph.InitGraph(driver, mode, "");
   std::vector<uint8_t> floor(pc::kScreenWidth * pc::kScreenHeight);
-  double picture_ns = 0, floor_ns = 0;
+  double picture_ns = 0, calls_ns = 0, floor_ns = 0;
+  const auto least = [](double& least_ns, double ns) {
+    least_ns = least_ns == 0 ? ns : std::min(least_ns, ns);
+  };
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     PaintPixelPicture(machine.graph);
     benchmark::DoNotOptimize(machine.video.pixels.data());
-    const auto painted = std::chrono::steady_clock::now();
+    least(picture_ns, NsSince(start));
+    start = std::chrono::steady_clock::now();
+    PaintPixelPictureByCalls(machine.graph);
+    benchmark::DoNotOptimize(machine.video.pixels.data());
+    least(calls_ns, NsSince(start));
+    start = std::chrono::steady_clock::now();
     FloorPicture(floor.data());
     benchmark::DoNotOptimize(floor.data());
-    const auto stored = std::chrono::steady_clock::now();
-    const double p = std::chrono::duration<double, std::nano>(painted - start).count();
-    const double f = std::chrono::duration<double, std::nano>(stored - painted).count();
-    picture_ns = picture_ns == 0 ? p : std::min(picture_ns, p);
-    floor_ns = floor_ns == 0 ? f : std::min(floor_ns, f);
+    least(floor_ns, NsSince(start));
   }
   constexpr double kPixels = double{pc::kScreenWidth} * pc::kScreenHeight;
   state.counters["put_pixel_ns"] = picture_ns / kPixels;
   state.counters["floor_ns"] = floor_ns / kPixels;
   state.counters["over_floor"] = picture_ns / floor_ns;
+  state.counters["calls_over_floor"] = calls_ns / floor_ns;
 }
 BENCHMARK(BM_PixelPictureOverFloor)->Unit(benchmark::kMillisecond);
 

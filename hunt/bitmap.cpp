@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/graph/pixel_run.h"
+
 namespace hunt {
 
 namespace {
@@ -123,13 +125,15 @@ void Bitmap::PaintPicture(pc::File& file, int32_t width, int32_t height, bool ce
   std::span<uint8_t> row = GetMem(r);
   for (int32_t y = bottom16; y >= top16; --y) {
     BlockRead(file, row);
+    // The row's PutPixel calls, with nothing else between them.
+    pc::PixelRun run(machine().graph);
     int16_t x = left16;
     for (const uint8_t pair : row) {
       const auto high = static_cast<uint8_t>(pair >> 4);
       const auto low = static_cast<uint8_t>(pair & 15);
-      if (high != key_colour) PutPixel(x, static_cast<int16_t>(y), high);
+      if (high != key_colour) run.PutPixel(x, static_cast<int16_t>(y), high);
       x = static_cast<int16_t>(x + 1);
-      if (low != key_colour) PutPixel(x, static_cast<int16_t>(y), low);
+      if (low != key_colour) run.PutPixel(x, static_cast<int16_t>(y), low);
       x = static_cast<int16_t>(x + 1);
     }
   }

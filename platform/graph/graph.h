@@ -119,6 +119,8 @@ class Graph {
   }
 
  private:
+  friend class PixelRun;
+
   // The programs count their busy loops in SetColor calls (5001 a row of a wipe), so the cheapest
   // calls advance the clock here and let the machine look for its tick (Machine::Spend) only every
   // kTickCheckNs of emulated time, at the clock's mark.

@@ -33,6 +33,8 @@ class Clock {
     to_mark_ns_ -= ns;
     return to_mark_ns_ <= 0;
   }
+  // The time left to the mark, which a run of calls may count down itself (PixelRun).
+  int64_t ToMark() const { return to_mark_ns_; }
   void SetMark(int64_t at_ns) {
     to_mark_ns_ += at_ns - mark_ns_;
     mark_ns_ = at_ns;

@@ -153,8 +153,9 @@ case "$case" in
     done
     grep -q '^\./usr/lib/.*/zuvmeko/pcrun_video\.so$' <<<"$contents" || fail "pcrun's package holds no video module"
 
-    errors=$(lintian "$tmp"/zuvmeko_*.changes 2>&1 | grep '^E:' || true)
-    [ -z "$errors" ] || fail "lintian: $errors"
+    # Lintian-clean: neither errors nor warnings, past the overrides the packages give reasons for.
+    complaints=$(lintian "$tmp"/zuvmeko_*.changes 2>&1 | grep -E '^[EW]:' || true)
+    [ -z "$complaints" ] || fail "lintian: $complaints"
     dpkg-deb -x "$games" "$tmp/root"
     dpkg-deb -x "$tools" "$tmp/root"
     check_versions "$tmp/root/usr/games"

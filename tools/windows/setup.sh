@@ -101,7 +101,7 @@ make_windows_zip() {
 # The tests that speak to a POSIX shell (sh's quoting, env, timeout) or drive a window with this
 # machine's X tools cannot run as Windows programs: the native stage runs them. Those of the live
 # windows skip by themselves when they find no X tools; pcrun's own are not built for Windows.
-WINDOWS_NATIVE_ONLY='^(Pcrun|WindowRun|Sound)\.'
+WINDOWS_NATIVE_ONLY='^(Pcrun|WindowRun|Sound|RecordWindow)\.'
 
 # The Windows stage of ./test: the cross build with its tests, the suites under wine, pcrun.exe
 # against the native pcrun byte for byte, the zip checked against a second build's, and hunt.exe,

@@ -5,7 +5,7 @@
 namespace pc::host {
 
 void NumberEntry::Step(int by) {
-  value_ = std::clamp(value_ + by, kLeast, kMost);
+  value_ = std::clamp(value_ + by, 1, 9999);
 }
 
 }  // namespace pc::host

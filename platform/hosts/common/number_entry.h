@@ -12,11 +12,9 @@ namespace pc::host {
 class NumberEntry {
  public:
   static constexpr int kFirst = 300;  // what aim makes of an answer of 0 too
-  static constexpr int kLeast = 1;
-  static constexpr int kMost = 9999;
 
   int value() const { return value_; }
-  // Adds `by`, held within kLeast and kMost.
+  // Adds `by`, held within 1 and 9999.
   void Step(int by);
   // The key codes that type the number and end the line.
   std::string Typed() const { return std::to_string(value_) + '\r'; }

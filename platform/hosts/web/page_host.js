@@ -5,7 +5,8 @@ mergeInto(LibraryManager.library, {
   $PageHost: {
     queue: [],
     current: null,     // the event page_take_event took last; page_event_text reads its text
-    wake: null,        // ends the sleep in progress early, when it may be woken by input
+    wake: null,        // ends the sleep in progress early
+    wakeOnInput: false, // whether input ends it too, or only the page's own requests
     frameWaiting: false,
     image: null,
     canvas: null,      // what the page shows: the picture at its place's size in device pixels
@@ -27,9 +28,13 @@ mergeInto(LibraryManager.library, {
     // The events this side posts, numbered as page_host.h's PageEvent.
     EVENT: {key: 1, pointerMove: 2, buttons: 3, area: 4},
 
+    // The page's own requests (a new size, a screenshot, a share) end any sleep, so that they are
+    // met at once rather than at the end of a long Delay; input ends only a sleep that waits for it.
     post: function(kind, numbers, text) {
       PageHost.queue.push({kind: kind, numbers: numbers || [], text: text || ''});
-      if (PageHost.wake) {
+      const input = kind === PageHost.EVENT.key || kind === PageHost.EVENT.pointerMove ||
+        kind === PageHost.EVENT.buttons;
+      if (PageHost.wake && (PageHost.wakeOnInput || !input)) {
         const wake = PageHost.wake;
         PageHost.wake = null;
         wake();
@@ -308,9 +313,11 @@ mergeInto(LibraryManager.library, {
       const done = function() {
         if (timer !== null) clearTimeout(timer);
         PageHost.wake = null;
+        if (PageHost.turn === done) PageHost.turn = null;
         wakeUp();
       };
-      if (wakeOnInput) PageHost.wake = done;
+      PageHost.wake = done;
+      PageHost.wakeOnInput = Boolean(wakeOnInput);
       if (ms <= 0) {
         PageHost.turn = done;
         PageHost.channel.port2.postMessage(0);

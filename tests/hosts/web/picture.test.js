@@ -66,9 +66,17 @@ test('in a maximised browser on a 1080p screen the picture is 1280x960, each scr
     });
   });
   assert.strictEqual(beside, true, 'every control beside the picture and in view');
-  // Each choice of size is another picture here: fill is smoothed over the whole height.
+  // Each choice of size is another picture here: fill is smoothed over the whole height. It shows
+  // at once, although the title's Delay of 2 s still runs.
   await page.selectOption('#scaling', '2');
-  await page.waitForFunction(() => document.getElementById('screen').height === 992);
+  const took = await page.evaluate(async () => {
+    const chosen = performance.now();
+    while (document.getElementById('screen').height !== 992) {
+      await new Promise((resolve) => setTimeout(resolve, 5));
+    }
+    return performance.now() - chosen;
+  });
+  assert.ok(took < 1000, `the new size showed after ${took} ms`);
   assert.strictEqual((await shown(page, false)).stray, 0);
   await page.close();
 });

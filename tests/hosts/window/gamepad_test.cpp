@@ -1,6 +1,6 @@
 // The window's gamepads, from SDL's virtual controllers plugged in before and during a run: each
-// program's buttons as its keys and mouse buttons, the chord's actions kept from the program, and
-// the stick's speed curve.
+// program's buttons as its keys and mouse buttons, the chord's actions kept from the program, a pad
+// pulled out letting go, and the stick's speed curve.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,6 +17,7 @@ class Program : public Dos {
  public:
   explicit Program(Machine& m) : Dos(m) {}
   using Dos::Delay;
+  using Dos::Intr;
   using Dos::KeyPressed;
   using Dos::ReadKey;
 };
@@ -127,6 +128,39 @@ TEST_F(GamepadTest, TheLeftStickSteersHuntsPointer) {
     after = m.mouse.X();
   });
   EXPECT_GT(after - before, 100);
+}
+
+TEST_F(GamepadTest, APadPulledOutLetsGoOfAllItHeld) {
+  std::vector<uint8_t> keys;
+  uint16_t held = 1;
+  int16_t after_pull = 0, later = 0;
+  Run("hunt", [&](Machine& m) {
+    Program p(m);
+    p.Delay(30);
+    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    p.Delay(30);
+    SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_BACK, 1);
+    p.Delay(30);
+    SDL_Joystick* second = Plug();
+    p.Delay(30);
+    SDL_JoystickClose(pad_);
+    SDL_JoystickDetachVirtual(0);
+    p.Delay(30);
+    Registers read{};
+    read.AX = 3;  // the program reads the mouse, so that a release is let through
+    p.Intr(0x33, read);
+    p.Delay(30);
+    held = m.mouse.Buttons();
+    after_pull = m.mouse.X();
+    // Back is no longer held: X on the pad left is the program's Enter, not the screenshot.
+    Tap(p, second, {SDL_CONTROLLER_BUTTON_X});
+    later = m.mouse.X();
+    keys = Keys(p);
+  });
+  EXPECT_EQ(held, 0);
+  EXPECT_EQ(later, after_pull);
+  EXPECT_EQ(keys, (std::vector<uint8_t>{13}));
 }
 
 TEST(PointerSpeed, RestsInTheDeadZoneStepsAtATouchAndSweepsAtFull) {
