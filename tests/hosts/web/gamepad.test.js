@@ -11,7 +11,6 @@ const support = require('./support');
 
 const ROOT = path.resolve(__dirname, '../../..');
 const read = (file) => fs.readFileSync(path.join(ROOT, file), 'utf8');
-const WINDOW_MAP = 'platform/hosts/window/gamepad_map.h';
 
 // SDL_CONTROLLER_BUTTON_DPAD_UP as dpadup, SDL_CONTROLLER_AXIS_TRIGGERLEFT as triggerleft.
 const sdlName = (name) => name.replace(/^SDL_CONTROLLER_(BUTTON|AXIS)_/, '').replace(/_/g, '').toLowerCase();
@@ -22,10 +21,8 @@ function cppArray(text, name) {
   return body[1];
 }
 
-test('the page maps the gamepad as the window does: buttons, triggers, stick, chord', {
-  skip: !fs.existsSync(path.join(ROOT, WINDOW_MAP)) && 'the window has no gamepads',
-}, () => {
-  const map = read(WINDOW_MAP);
+test('the page maps the gamepad as the window does: buttons, triggers, stick, chord, number', () => {
+  const map = read('platform/hosts/window/gamepad_map.h');
   for (const [program, buttons, triggers] of [['hunt', 'kHuntButtons', null],
     ['aim', 'kAimButtons', 'kAimTriggers']]) {
     const rows = [...cppArray(map, buttons).matchAll(/\{(SDL_CONTROLLER_BUTTON_\w+), "([^"]*)", (\d+),/g)]
@@ -41,10 +38,11 @@ test('the page maps the gamepad as the window does: buttons, triggers, stick, ch
   // The number chosen at a typed line: what it is, where it starts, its bounds and steps.
   assert.strictEqual(Pad.MAPS.aim.numberRead, /\{"aim", [^}]*"([^"]+)"\}/.exec(map)[1]);
   assert.strictEqual(Pad.MAPS.hunt.numberRead, undefined);
-  const entry = read('platform/hosts/common/number_entry.h');
   const constant = (text, name) => Number(new RegExp(`${name} = (-?[0-9]+);`).exec(text)[1]);
-  assert.deepStrictEqual(Pad.ENTRY, { first: constant(entry, 'kFirst'), least: constant(entry, 'kLeast'),
-    most: constant(entry, 'kMost'), coarse: constant(map, 'kEntryCoarseStep'),
+  const [, least, most] = /std::clamp\(value_ \+ by, (-?[0-9]+), (-?[0-9]+)\)/
+    .exec(read('platform/hosts/common/number_entry.cpp')).map(Number);
+  const first = constant(read('platform/hosts/common/number_entry.h'), 'kFirst');
+  assert.deepStrictEqual(Pad.ENTRY, { first, least, most, coarse: constant(map, 'kEntryCoarseStep'),
     fine: constant(map, 'kEntryFineStep') });
   const input = read('platform/hosts/window/gamepad_input.cpp');
   const number = (name) => Number(new RegExp(`${name} = ([0-9.]+);`).exec(input)[1]);
