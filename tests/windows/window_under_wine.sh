@@ -6,9 +6,9 @@
 # letter beyond the Basic Multilingual Plane. Then this machine's pcrun replays the F12 record, and
 # so does pcrun.exe given the record alone, as Explorer gives one dropped on it: each replay's shot
 # must be the PrintScreen picture to the byte. Then a practice of one key in aim.exe, whose tally
-# reaches its standard output. Last, hunt.exe started as Explorer starts it, with no console, and a
-# bad option: the failure shows in a message box; and pcrun.exe so started, with nothing to do,
-# says in a box what it is.
+# reaches its standard output. Last, the programs started as Explorer starts them, with no console:
+# hunt.exe's bad option, its --help and aim.exe's run-time error each show in a message box, and
+# pcrun.exe with nothing to do says in one what it is.
 # Usage: window_under_wine.sh UNPACKED_FOLDER PCRUN OUT_DIR
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -138,51 +138,34 @@ grep -q "találatok száma:" "$out/aim/stdout.txt" || {
 }
 echo "aim.exe in wine: a practice played to its tally, exit code 0"
 
-# `start /unix` starts it as a double-click does, detached and without a console.
+# Each program started as Explorer starts it, with no console for its messages: what it has to
+# say is in a message box. double_click NAME TITLE KEYS WORDS PROGRAM.exe ARGS...: the box,
+# titled TITLE, must say WORDS.
 mkdir -p "$out/explorer"
-cat >"$out/explorer/started.sh" <<'STARTED'
-wine start /unix "$1" --scale 9 </dev/null >/dev/null 2>&1
-# xdotool's search fails on a window of wine's own that goes while it looks: it looks again.
-box=
-for attempt in 1 2 3; do
-  box=$(timeout 60 xdotool search --sync --name "^ZUVMEKO .* hunt$" 2>/dev/null | head -n 1)
-  [ -n "$box" ] && break
-done
-[ -n "$box" ] || exit 90
-import -window "$box" "$2/box.png"
-xdotool windowfocus --sync "$box" key Return
-wineserver -w
-STARTED
-wineserver -w
-timeout 120 xvfb-run -a -n $((6000 + $$ % 1000)) -s '-screen 0 1024x768x24' \
-  bash "$out/explorer/started.sh" "$unpacked/hunt.exe" "$out/explorer" >"$out/explorer/log.txt" \
-  2>&1 || {
-  echo "hunt.exe started without a console showed no message box for a bad option" >&2
-  cat "$out/explorer/log.txt" >&2
-  exit 1
+double_click() {
+  local name=$1 title=$2 keys=$3 words=$4
+  shift 4
+  wineserver -w
+  timeout 150 xvfb-run -a -n $((6000 + $$ % 1000)) -s '-screen 0 1024x768x24' \
+    "$HERE/started_from_explorer.sh" "$title" "$keys" "$out/explorer/$name.txt" "$@" \
+    >"$out/explorer/$name.log" 2>&1 || {
+    echo "$name: no message box came (code $?):" >&2
+    cat "$out/explorer/$name.log" >&2
+    exit 1
+  }
+  grep -qF -e "$words" "$out/explorer/$name.txt" || {
+    echo "$name: the message box does not say \"$words\":" >&2
+    cat "$out/explorer/$name.txt" >&2
+    exit 1
+  }
+  echo "$name: a message box says \"$words\""
 }
-echo "hunt.exe started without a console: a bad option shown in a message box"
-
+double_click "hunt.exe with a bad option" "^ZUVMEKO - hunt$" "" \
+  "option --scale takes a number from 1 to 8" "$unpacked/hunt.exe" --scale 9
+double_click "hunt.exe --help" "^ZUVMEKO - hunt$" "" "--dir FOLDER" "$unpacked/hunt.exe" --help
+# A lone minus for aim's practice length is no number: the original's run-time error stops it.
+double_click "aim.exe stopped on a run-time error" "^ZUVMEKO - aim$" "space minus Return" \
+  "aim stopped on run-time error 106 (invalid numeric format)" "$unpacked/aim.exe"
 # pcrun.exe so started has a console of its own, which would close before anyone read it.
-cat >"$out/explorer/pcrun.sh" <<'STARTED'
-wine start /unix "$1" </dev/null >/dev/null 2>&1
-box=
-for attempt in 1 2 3; do
-  box=$(timeout 60 xdotool search --sync --name "^pcrun$" 2>/dev/null | head -n 1)
-  [ -n "$box" ] && break
-done
-[ -n "$box" ] || exit 90
-import -window "$box" "$2/pcrun-box.png"
-xdotool windowfocus --sync "$box" key Return
-wineserver -w
-STARTED
-wineserver -w
-timeout 120 xvfb-run -a -n $((6000 + $$ % 1000)) -s '-screen 0 1024x768x24' \
-  bash "$out/explorer/pcrun.sh" "$unpacked/pcrun.exe" "$out/explorer" >"$out/explorer/pcrun.txt" \
-  2>&1 || {
-  echo "pcrun.exe started without a console showed no message box of what it is" >&2
-  cat "$out/explorer/pcrun.txt" >&2
-  exit 1
-}
-echo "pcrun.exe started without a console: a message box says what it is"
-
+double_click "pcrun.exe with nothing to do" "^pcrun$" "" \
+  "a tool for the command prompt, not the game" "$unpacked/pcrun.exe"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The zip as it goes out: no program in it holds a folder of the machine that built it, pcrun.exe
-# carries an icon of its own (a tool's, not the game's), and a second build of the same commit in
-# another folder gives a zip of the same bytes.
+# The zip as it goes out: no program in it holds a folder of the machine that built it, each
+# carries its manifest, pcrun.exe an icon of its own (a tool's, not the game's), and a second build
+# of the same commit in another folder gives a zip of the same bytes.
 # Usage: zip_checks.sh ZIP SECOND_ZIP ARTGEN FOLDER...   (FOLDER: a build machine's folder)
 set -euo pipefail
 zip=$1 second=$2 artgen=$3
@@ -18,6 +18,17 @@ for exe in "$work"/*/*.exe; do
       grep -aoF "$folder" "$exe" | head -n 3 >&2
       status=1
     fi
+  done
+done
+
+# Each program's manifest tells Windows to run its narrow calls in UTF-8, to draw at the screen's
+# own pixels on every monitor and to give its message boxes the current look.
+for exe in "$work"/*/*.exe; do
+  for setting in '>UTF-8</activeCodePage>' '>PerMonitorV2' 'Microsoft.Windows.Common-Controls'; do
+    grep -qaF -e "$setting" "$exe" || {
+      echo "$(basename "$exe"): its manifest lacks $setting" >&2
+      status=1
+    }
   done
 done
 
@@ -41,7 +52,8 @@ for exe in hunt aim pcrun; do
 done
 
 if cmp -s "$zip" "$second"; then
-  echo "$(basename "$zip"): no build folder in its programs, each program's own icon, and" \
+  echo "$(basename "$zip"): no build folder in its programs, each program's manifest and own" \
+    "icon, and" \
     "the same $(stat -c %s "$zip") bytes from a second build"
 else
   echo "two builds of one commit gave different zips ($(stat -c %s "$zip") and" \
