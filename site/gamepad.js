@@ -218,7 +218,9 @@
     for (const index of [...held.keys()]) {
       if (!pads.some((pad) => pad.index === index)) held.delete(index);
     }
-    const seconds = lastLook === null ? 0 : Math.min(0.1, (time - lastLook) / 1000);
+    // A slow frame carries the pointer as far as the time it took; a long gap (the page hidden) no
+    // further than a quarter of a second's worth.
+    const seconds = lastLook === null ? 0 : Math.min(0.25, (time - lastLook) / 1000);
     lastLook = time;
     const chord = lookAtButtons(pads);
     if (map.stick && host() && !chord) steer(pads, seconds);

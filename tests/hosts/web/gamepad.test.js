@@ -66,21 +66,25 @@ test('the page maps the gamepad as the window does: buttons, triggers, stick, ch
 const harness = support.siteAndBrowser();
 
 // Virtual gamepads behind navigator.getGamepads: __plug(i) connects one, __set(i, button, down)
-// holds or lets go one of its buttons, __stick(i, x, y) deflects its left stick.
+// holds or lets go one of its buttons, __stick(i, x, y, ms) deflects its left stick for `ms` of the
+// page's time, so that the page's looks, not the test's messages, time the stroke.
 function virtualPads() {
   const pads = [];
   Object.defineProperty(navigator, 'getGamepads', { value: () => pads.slice() });
   window.__plug = (index) => {
-    pads[index] = { index, id: `virtual ${index}`, connected: true, mapping: 'standard',
-      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })), axes: [0, 0, 0, 0] };
+    const pad = { index, id: `virtual ${index}`, connected: true, mapping: 'standard',
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })),
+      stick: { x: 0, y: 0, until: 0 } };
+    Object.defineProperty(pad, 'axes', { get: () => (performance.now() < pad.stick.until
+      ? [pad.stick.x, pad.stick.y, 0, 0] : [0, 0, 0, 0]) });
+    pads[index] = pad;
     window.dispatchEvent(new Event('gamepadconnected'));
   };
   window.__set = (index, button, down) => {
     pads[index].buttons[button] = { pressed: down, value: down ? 1 : 0 };
   };
-  window.__stick = (index, x, y) => {
-    pads[index].axes[0] = x;
-    pads[index].axes[1] = y;
+  window.__stick = (index, x, y, ms) => {
+    pads[index].stick = { x, y, until: performance.now() + ms };
   };
 }
 
@@ -111,9 +115,8 @@ async function chordDownload(page, pad, name) {
   return saved;
 }
 async function stick(page, pad, x, y, ms) {
-  await page.evaluate(([i, sx, sy]) => window.__stick(i, sx, sy), [pad, x, y]);
-  await page.waitForTimeout(ms);
-  await page.evaluate((i) => window.__stick(i, 0, 0), pad);
+  await page.evaluate(([i, sx, sy, t]) => window.__stick(i, sx, sy, t), [pad, x, y, ms]);
+  await page.waitForTimeout(ms + 200);
 }
 // The tally screenshot and the record, and pcrun's picture at the record's shot.
 async function tallyAndReplay(page, program) {
@@ -140,7 +143,13 @@ test('two gamepads plugged in during a hunt play it: the stick to NEW GAME, A an
   await stick(page, 0, -1, -1, 1200);
   await stick(page, 0, 0.679, 0, 2600);
   await stick(page, 0, 0, 0.582, 1900);
-  await page.waitForTimeout(600);
+  // NEW GAME lit: white letters where it stands.
+  await page.waitForFunction(() => {
+    const rgba = window.Module.host.picture.getContext('2d').getImageData(500, 186, 100, 14).data;
+    let white = 0;
+    for (let i = 0; i < rgba.length; i += 4) white += rgba[i] + rgba[i + 1] + rgba[i + 2] === 765;
+    return white > 100;
+  }, null, { timeout: 5000 });
   await tap(page, 0, 'a');
   await page.waitForTimeout(5000);  // the hunt's intro, then its first monster
   await page.evaluate(() => window.__plug(1));
