@@ -144,27 +144,36 @@ Outline FullInside(Outline out, int64_t cx, int64_t cy, int64_t rx, int64_t ry) 
   return out;
 }
 
+// The pen at (x, y) where the screen may cut it. Apart, and given and giving the outline by value,
+// so that the few points that need it leave the others' counts in registers.
+[[gnu::noinline]] Outline PlotCut(Outline out, int64_t x, int64_t y, bool widen_vertically) {
+  out.Plot(x, y, widen_vertically);
+  return out;
+}
+
 // A whole outline that the screen cuts: most of its points need only two compares to show that
-// all of the pen is on the screen.
+// all of the pen is on the screen. Its lambdas are inlined whole, so that the outline, which they
+// take by reference, stays in registers.
 Outline FullClipped(Outline out, int64_t cx, int64_t cy, int64_t rx, int64_t ry) {
-  Quadrant(rx, ry, [&](int64_t x, int64_t y, bool widen_vertically) {
-    const int64_t dx = widen_vertically ? 0 : out.reach, dy = widen_vertically ? out.reach : 0;
-    const int64_t across = widen_vertically ? kScreenWidth : 1;
-    const auto mirror = [&](int64_t px, int64_t py) {
-      if (static_cast<uint64_t>(px - dx) < static_cast<uint64_t>(kScreenWidth - 2 * dx) &&
-          static_cast<uint64_t>(py - dy) < static_cast<uint64_t>(kScreenHeight - 2 * dy)) {
-        out.Put(out.pixels + py * kScreenWidth + px, across);
-      } else if (out.PenUnseen(px, py)) {
-        out.off_screen += 2 * out.reach + 1;
-      } else {
-        out.Plot(px, py, widen_vertically);
-      }
-    };
-    mirror(cx + x, cy - y);
-    if (x != 0) mirror(cx - x, cy - y);
-    if (y != 0) mirror(cx + x, cy + y);
-    if (x != 0 && y != 0) mirror(cx - x, cy + y);
-  });
+  Quadrant(
+      rx, ry, [&](int64_t x, int64_t y, bool widen_vertically) __attribute__((always_inline)) {
+        const int64_t dx = widen_vertically ? 0 : out.reach, dy = widen_vertically ? out.reach : 0;
+        const int64_t across = widen_vertically ? kScreenWidth : 1;
+        const auto mirror = [&](int64_t px, int64_t py) __attribute__((always_inline)) {
+          if (static_cast<uint64_t>(px - dx) < static_cast<uint64_t>(kScreenWidth - 2 * dx) &&
+              static_cast<uint64_t>(py - dy) < static_cast<uint64_t>(kScreenHeight - 2 * dy)) {
+            out.Put(out.pixels + py * kScreenWidth + px, across);
+          } else if (out.PenUnseen(px, py)) {
+            out.off_screen += 2 * out.reach + 1;
+          } else {
+            out = PlotCut(out, px, py, widen_vertically);
+          }
+        };
+        mirror(cx + x, cy - y);
+        if (x != 0) mirror(cx - x, cy - y);
+        if (y != 0) mirror(cx + x, cy + y);
+        if (x != 0 && y != 0) mirror(cx - x, cy + y);
+      });
   return out;
 }
 

@@ -41,7 +41,7 @@ std::string GamepadHelp(std::string_view program) {
     text += "  at the question of " + std::string(map.number_read) +
             ": the D-pad steps it (up, down " + std::to_string(kEntryCoarseStep) +
             "; right, left " + std::to_string(kEntryFineStep) +
-            "),\n    shown in the title; A types it and Enter\n";
+            "),\n    shown in the title and at the picture's foot; A types it and Enter\n";
   }
   for (const HostActionRow& row : kHostActions) {
     if (row.pad == SDL_CONTROLLER_BUTTON_INVALID) continue;
@@ -153,8 +153,8 @@ bool GamepadInput::Entering() const {
 std::string GamepadInput::EntrySaid() const {
   if (!Entering()) return {};
   return std::string(map_.number_read) + " " + std::to_string(entry_.value()) +
-         " (gamepad: D-pad up, down " + std::to_string(kEntryCoarseStep) + ", right, left " +
-         std::to_string(kEntryFineStep) + ", A types it)";
+         ": D-pad up, down " + std::to_string(kEntryCoarseStep) + "; right, left " +
+         std::to_string(kEntryFineStep) + "; A types it";
 }
 
 void GamepadInput::Enter(SDL_GameControllerButton button, int64_t now_ns) {

@@ -38,7 +38,7 @@ class GamepadInput {
   // Whether the program reads a typed line now. While it does, and a gamepad is plugged in, the
   // D-pad chooses a number and A types it with Enter, where the program's map says so.
   void LineRead(bool reading);
-  // The number being chosen and how, for the title; empty while none is.
+  // The number being chosen and how, for the title and the picture's foot; empty while none is.
   std::string EntrySaid() const;
 
   size_t Pads() const { return pads_.size(); }

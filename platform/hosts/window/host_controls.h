@@ -36,7 +36,7 @@ class HostControls {
   // it when they have passed.
   void Notify(const std::string& notice);
   void Expire(int64_t now);
-  // Words in the title for as long as they are given (the gamepad's number entry), below a notice.
+  // Words in the title for as long as they are given (the gamepad's number entry), under a notice.
   void Prompt(const std::string& prompt);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/hosts/common/host_line.h"
 #include "platform/hosts/common/mouse_arrow.h"
 #include "platform/machine/screen_picture.h"
 
@@ -23,8 +24,8 @@ bool TakesArgb(const SDL_Surface* surface) {
 }  // namespace
 
 void Presenter::Present(DisplayWindow& display, const Machine& machine, host::ScreenWatch& watch,
-                        host::Scaling scaling, bool whole) {
-  const RowSpan rows = Convert(machine, watch);
+                        host::Scaling scaling, bool whole, std::string_view line) {
+  const RowSpan rows = Convert(machine, watch, line);
   if (display.renderer() == nullptr) {
     DrawOnSurface(display.sdl(), rows, scaling, whole);
     return;
@@ -34,7 +35,8 @@ void Presenter::Present(DisplayWindow& display, const Machine& machine, host::Sc
   SDL_RenderPresent(display.renderer());
 }
 
-RowSpan Presenter::Convert(const Machine& machine, host::ScreenWatch& watch) {
+RowSpan Presenter::Convert(const Machine& machine, host::ScreenWatch& watch,
+                           std::string_view line) {
   const host::ScreenWatch::Rows rows = watch.TakeRows();
   if (!watch.Graphics()) {
     const ScreenPicture picture = ComposeScreenPicture(machine);
@@ -44,6 +46,8 @@ RowSpan Presenter::Convert(const Machine& machine, host::ScreenWatch& watch) {
     argb_.resize(picture.index.size());
     PaintIndexed(picture.index.data(), picture.index.size(),
                  PackColours(picture.colours, PixelWord::kArgb), argb_.data());
+    if (!line.empty()) host::DrawHostLine(argb_, width_, height_, line);
+    line_shown_ = !line.empty();
     return {0, height_ - 1};
   }
   resized_ = resized_ || width_ != kScreenWidth || height_ != kScreenHeight;
@@ -56,6 +60,16 @@ RowSpan Presenter::Convert(const Machine& machine, host::ScreenWatch& watch) {
     PaintIndexed(watch.Pixels().data() + from,
                  static_cast<size_t>(changed.last + 1 - changed.first) * width_,
                  PackColours(watch.Colours(), PixelWord::kArgb), argb_.data() + from);
+  }
+  if (!line.empty() || line_shown_) {
+    // The rows under the host's line are painted again while it shows and once after it goes.
+    const int top = height_ - host::kHostLineRows;
+    const size_t from = static_cast<size_t>(top) * width_;
+    PaintIndexed(watch.Pixels().data() + from, static_cast<size_t>(host::kHostLineRows) * width_,
+                 PackColours(watch.Colours(), PixelWord::kArgb), argb_.data() + from);
+    if (!line.empty()) host::DrawHostLine(argb_, width_, height_, line);
+    line_shown_ = !line.empty();
+    changed = {changed.Empty() ? top : std::min(changed.first, top), height_ - 1};
   }
   if (watch.ArrowShown()) {
     // The arrow is drawn whole over rows that were converted again, so its rows count as changed.

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/hosts/common/picture_layout.h"
@@ -26,12 +27,13 @@ namespace pc::window {
 class Presenter {
  public:
   // `whole`: draw the whole window, not only what changed (it was uncovered, resized, retitled).
+  // `line`: the host's words over the picture's foot (host_line.h); empty for none.
   void Present(DisplayWindow& display, const Machine& machine, host::ScreenWatch& watch,
-               host::Scaling scaling, bool whole);
+               host::Scaling scaling, bool whole, std::string_view line = {});
 
  private:
   // The picture's rows that changed, converted into argb_, as the first and last.
-  RowSpan Convert(const Machine& machine, host::ScreenWatch& watch);
+  RowSpan Convert(const Machine& machine, host::ScreenWatch& watch, std::string_view line);
   bool Upload(SDL_Renderer* renderer, RowSpan rows);
   void Draw(SDL_Renderer* renderer, host::Scaling scaling);
   void DrawOnSurface(SDL_Window* window, RowSpan rows, host::Scaling scaling, bool whole);
@@ -39,6 +41,7 @@ class Presenter {
   int width_ = 0, height_ = 0;  // the screen's own size, 640x480 or the text screen's 640x400
   std::vector<uint32_t> argb_;  // the picture as last presented, the arrow drawn in
   bool resized_ = true;         // the picture's size changed since it was last drawn
+  bool line_shown_ = false;     // the host's line is drawn in argb_
   // With a renderer:
   TextureHandle screen_;  // the picture at its own size
   int texture_w_ = 0, texture_h_ = 0;

@@ -163,7 +163,11 @@ void WindowBackend::Pump(Machine& machine) {
     Handle(machine, event);
   }
   pads_.Steer(machine.mouse.X(), machine.mouse.Y(), host::HostNow());
-  controls_.Prompt(pads_.EntrySaid());
+  if (std::string said = pads_.EntrySaid(); said != entry_said_) {
+    controls_.Prompt(said);
+    entry_said_ = std::move(said);
+    redraw_ = true;
+  }
   if (X11WindowGone()) closing_ = true;
   controls_.Expire(host::HostNow());
 }
@@ -265,7 +269,7 @@ bool WindowBackend::Present(const Machine& machine) {
   const bool changed = watch_.Changed(machine) || watch_.RowsWaiting();
   if (!changed && !redraw_) return false;
   const int64_t start = host::HostNow();
-  presenter_.Present(*display_, machine, watch_, Scaling(), redraw_);
+  presenter_.Present(*display_, machine, watch_, Scaling(), redraw_, entry_said_);
   redraw_ = false;
   latency_.frames++;
   latency_.present_total_ns += host::HostNow() - start;

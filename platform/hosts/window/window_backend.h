@@ -103,6 +103,7 @@ class WindowBackend final : public Backend, host::RealTimeHost {
   host::ScreenWatch watch_;
   WindowInput events_;
   GamepadInput pads_;
+  std::string entry_said_;  // the gamepad's number entry, in the title and over the picture's foot
 
   bool redraw_ = true;
   bool closing_ = false;        // the window was closed: the program ends at the next yield

@@ -55,8 +55,8 @@ constexpr const char* kPlan = R"(1 button back 1
 )";
 
 // Space at the logo, the wipe fast forwarded, the length stepped to 319 (up twice, left once) and
-// shown in the title, A typing it; the crosshair moved and a shot, Start to the tally, its
-// screenshot and record, and Start again to end.
+// shown in the title and over the picture, A typing it; the crosshair moved and a shot, Start to
+// the tally, its screenshot and record, and Start again to end.
 constexpr const char* kAimPlan = R"(1 button a 1
 0.1 button a 0
 0.2 button back 1
@@ -98,7 +98,8 @@ class PadSuite : public DrivenWindowSuite<Suite> {
     WriteFile(plan_file, plan);
     DrivenWindowSuite<Suite>::Drive(
         PAD_FIXTURE, program,
-        "sleep " + std::to_string(title_at) + "\nxdotool getwindowname \"$WID\" >title.txt\n",
+        "sleep " + std::to_string(title_at) +
+            "\nxdotool getwindowname \"$WID\" >title.txt\ncapture title.png\n",
         program + " " + plan_file.string() + " " SOURCE_DIR "/game");
   }
 
@@ -149,9 +150,16 @@ TEST_F(PadHunt, AHuntPlayedByGamepadReplaysInPcrunToItsScreenshot) {
 
 TEST_F(PadAim, APracticeWithItsLengthChosenByGamepadReplaysInPcrunToItsScreenshot) {
   // The title showed the length being chosen, and A typed it as its digits and Enter.
-  EXPECT_NE(ReadFile(out_ / "title.txt").find("aim: the practice's length 319 (gamepad:"),
+  EXPECT_NE(ReadFile(out_ / "title.txt").find("aim: the practice's length 319: D-pad"),
             std::string::npos)
       << ReadFile(out_ / "title.txt");
+  // and so did the line over the picture's foot, white on black, where the practice draws nothing.
+  const RgbPicture window = ReadPicture(out_ / "title.png");
+  int white = 0;
+  for (int y = window.height * 19 / 20; y < window.height; ++y) {
+    for (int x = 0; x < window.width; ++x) white += window.At(x, y)[0] > 200 ? 1 : 0;
+  }
+  EXPECT_GT(white, 100);
   const fs::path record = out_ / "aim-replay-001.txt";
   const std::optional<std::string> replay = ReplayScript(record, "aim-001.png");
   ASSERT_TRUE(replay) << ReadFile(record) << ReadFile(out_ / "stderr.txt");
