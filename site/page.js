@@ -387,14 +387,15 @@
 
   // Replays: another program's is refused, a big one refused unread; one that saves screenshots
   // asks first whether to download them.
-  function startReplay(text, shots) {
+  // `bytes`: the text's UTF-8, where it was made as the text was read.
+  function startReplay(text, shots, bytes) {
     replayPlaying(text);
     say('');
     if (!started) start();
-    post(EVENT.openReplay, [shots ? 1 : 0], text);
+    post(EVENT.openReplay, [shots ? 1 : 0], bytes || text);
   }
   // `shared`: a run opened from an address, whose screenshots are never downloaded.
-  function openReplayText(text, shared) {
+  function openReplayText(text, shared, bytes) {
     const named = /^#\s*replay of ([A-Za-z0-9_-]+)/.exec(text.slice(0, 200));
     if (named && named[1] !== program) {
       say(`This is a replay of ${named[1]}, not of ${program}: open it in ${named[1]}'s page.`);
@@ -407,31 +408,43 @@
       return;
     }
     if (shots === 0) {
-      startReplay(text, false);
+      startReplay(text, false, bytes);
       watching('Watching a replay', text);
       return;
     }
     const them = shots === 1 ? 'it' : `all ${shots}`;
     say(`This replay saves ${shots === 1 ? 'a screenshot' : `${shots} screenshots`} as it plays.`, [
       { id: 'replay-shots', label: `Download ${them}`, action: () => {
-        startReplay(text, true);
+        startReplay(text, true, bytes);
         watching('Watching a replay', text);
       } },
       { id: 'replay-no-shots', label: 'Play without', action: () => {
-        startReplay(text, false);
+        startReplay(text, false, bytes);
         watching('Watching a replay', text);
         inform(`Playing the replay without its ${shots === 1 ? 'screenshot' : `${shots} screenshots`}.`);
       } },
     ]);
   }
+  // The text, and its UTF-8 for the program, made a piece a turn: the text whole in one go would
+  // hold the page for tens of milliseconds.
   async function readInPieces(file) {
-    const decoder = new TextDecoder();
-    let text = '';
+    const decoder = new TextDecoder(), encoder = new TextEncoder();
+    const texts = [], encoded = [];
+    const add = (text) => {
+      texts.push(text);
+      encoded.push(encoder.encode(text));
+    };
     for (let at = 0; at < file.size; at += REPLAY_PIECE) {
       const piece = await file.slice(at, at + REPLAY_PIECE).arrayBuffer();
-      text += decoder.decode(piece, { stream: true });
+      add(decoder.decode(piece, { stream: true }));
     }
-    return text + decoder.decode();
+    add(decoder.decode());
+    const bytes = new Uint8Array(encoded.reduce((size, piece) => size + piece.length, 0));
+    encoded.reduce((at, piece) => {
+      bytes.set(piece, at);
+      return at + piece.length;
+    }, 0);
+    return { text: texts.join(''), bytes };
   }
   byId('open-replay').addEventListener('click', () => replayFile.click());
   replayFile.addEventListener('cancel', backToScreen);
@@ -445,7 +458,7 @@
         '(a played run is far smaller), so it was not opened.');
       return;
     }
-    readInPieces(file).then(openReplayText,
+    readInPieces(file).then(({ text, bytes }) => openReplayText(text, false, bytes),
       (error) => say(`${file.name} could not be read: ${error.message}`));
   });
 

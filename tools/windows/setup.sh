@@ -17,13 +17,14 @@ setup_windows_packages() {
   install_debian_packages "${missing[@]}"
 }
 
-# The font and picture generators the cross build runs, built for this machine in build/.
+# The font, picture and key documentation generators the cross build runs, built for this machine
+# in build/.
 build_host_tools() {
   if [ ! -f "$ROOT/build/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DWITH_TESTS=OFF -DWITH_BENCH=OFF \
       >/dev/null || return 1
   fi
-  cmake --build "$ROOT/build" --target fontgen artgen -j "$(jobs)" >/dev/null
+  cmake --build "$ROOT/build" --target fontgen artgen host_keys_doc -j "$(jobs)" >/dev/null
 }
 
 # A wine of the build's own in build-windows/wine, made once; quiet, and without the prompts for
@@ -55,14 +56,15 @@ build_windows() {
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/tools/windows/mingw-w64-x86_64.cmake" -DWINDOWS_DEPS="$deps" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
     -DHOST_FONTGEN="$ROOT/build/tools/fontgen/fontgen" \
-    -DHOST_ARTGEN="$ROOT/build/tools/artgen" "$@" >/dev/null || return 1
+    -DHOST_ARTGEN="$ROOT/build/tools/artgen" -DHOST_KEYS_DOC="$ROOT/build/tools/host_keys_doc" \
+    "$@" >/dev/null || return 1
   cmake --build "$build" -j "$(jobs)" >/dev/null
 }
 
 # zuvmeko-VERSION-windows-x86_64.zip in build-windows/ (or the folder WINDOWS_BUILD names) from
-# the cross build: the three programs, the game's pictures, README.txt and LICENSE.txt (the
-# project's licence, then the linked libraries'), in one folder that runs from wherever it is
-# unpacked. Writes the zip's path.
+# the cross build: the three programs, the game's pictures, README.txt (the window's keys written
+# in by the build) and LICENSE.txt (the project's licence, then the linked libraries'), in one
+# folder that runs from wherever it is unpacked. Writes the zip's path.
 make_windows_zip() {
   local build=${WINDOWS_BUILD:-$ROOT/build-windows} version name stage
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -78,7 +80,7 @@ make_windows_zip() {
   cp "$ROOT"/game/*.bmp "$stage/game/"
   # Notepad and every Windows editor read CR LF, and a byte-order mark tells even the oldest that
   # the text is UTF-8.
-  { printf '\xEF\xBB\xBF' && sed 's/$/\r/' "$ROOT/dist/windows/README.txt"; } >"$stage/README.txt"
+  { printf '\xEF\xBB\xBF' && sed 's/$/\r/' "$build/dist/README.txt"; } >"$stage/README.txt"
   {
     cat "$ROOT/LICENSE" "$ROOT/dist/windows/LICENSE.txt"
     local package

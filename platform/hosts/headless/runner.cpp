@@ -154,7 +154,8 @@ std::optional<RunRequest> ParseRunArgs(const std::vector<std::string>& args,
                a == "--tones" || a == "--limit" || a == "--movie" || a == "--wav") {
       const std::optional<std::string> v = value();
       if (!v) return fail(EscapedWord(a) + " needs a value");
-      if (v->empty()) return fail(a + ": an empty name");
+      const bool names_a_file = a != "--clock" && a != "--heap" && a != "--limit";
+      if (names_a_file && v->empty()) return fail(a + ": an empty name");
       if (a == "--dir") {
         options.machine.dir = os::PathOf(*v);
       } else if (a == "--script") {

@@ -28,16 +28,17 @@ mergeInto(LibraryManager.library, {
     // The events this side posts, numbered as page_host.h's PageEvent.
     EVENT: {key: 1, pointerMove: 2, buttons: 3, area: 4},
 
-    // The page's own requests (a new size, a screenshot, a share) end any sleep, so that they are
-    // met at once rather than at the end of a long Delay; input ends only a sleep that waits for it.
+    // The page's own requests (a new size, a screenshot, a share, an opened replay) end any sleep,
+    // so that they are met at once rather than at the end of a long Delay; input ends only a sleep
+    // that waits for it. The sleep ends at the next turn, not within the handler that posted, so
+    // that the program's work (an opened replay's megabytes taken in, say) is a task of its own.
     post: function(kind, numbers, text) {
       PageHost.queue.push({kind: kind, numbers: numbers || [], text: text || ''});
       const input = kind === PageHost.EVENT.key || kind === PageHost.EVENT.pointerMove ||
         kind === PageHost.EVENT.buttons;
-      if (PageHost.wake && (PageHost.wakeOnInput || !input)) {
-        const wake = PageHost.wake;
-        PageHost.wake = null;
-        wake();
+      if (PageHost.wake && (PageHost.wakeOnInput || !input) && !PageHost.turn) {
+        PageHost.turn = PageHost.wake;
+        PageHost.channel.port2.postMessage(0);
       }
     },
 
@@ -292,13 +293,18 @@ mergeInto(LibraryManager.library, {
     PageHost.current = event || null;
     if (!event) return 0;
     for (let i = 0; i < 3; ++i) HEAP32[(numbers >> 2) + i] = event.numbers[i] || 0;
-    HEAP32[(numbers >> 2) + 3] = lengthBytesUTF8(event.text);
+    // A text's UTF-8, or the bytes the page has made of it already (an opened replay's).
+    event.bytes = typeof event.text === 'string' ? new TextEncoder().encode(event.text) : event.text;
+    HEAP32[(numbers >> 2) + 3] = event.bytes.length;
     return event.kind;
   },
 
   page_event_text__deps: ['$PageHost'],
   page_event_text: function(text, size) {
-    stringToUTF8(PageHost.current ? PageHost.current.text : '', text, size);
+    const bytes = PageHost.current ? PageHost.current.bytes : new Uint8Array(0);
+    const length = Math.min(bytes.length, size - 1);
+    HEAPU8.set(bytes.subarray(0, length), text);
+    HEAPU8[text + length] = 0;
   },
 
   page_sleep__deps: ['$PageHost'],
@@ -309,10 +315,13 @@ mergeInto(LibraryManager.library, {
         PageHost.channel.port2.postMessage(0);
         return;
       }
-      let timer = null;
+      let timer = null, woken = false;
+      // Called by the timer, the turn or input, whichever comes first; once.
       const done = function() {
+        if (woken) return;
+        woken = true;
         if (timer !== null) clearTimeout(timer);
-        PageHost.wake = null;
+        if (PageHost.wake === done) PageHost.wake = null;
         if (PageHost.turn === done) PageHost.turn = null;
         wakeUp();
       };

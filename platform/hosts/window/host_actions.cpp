@@ -22,6 +22,14 @@ std::optional<HostAction> ActionOfKey(SDL_Keycode key, bool alt) {
   return std::nullopt;
 }
 
+std::string HelpOf(const HostActionRow& row, std::string_view program) {
+  std::string help(row.help);
+  for (size_t at; (at = help.find("PROGRAM")) != std::string::npos;) {
+    help.replace(at, 7, program);
+  }
+  return help;
+}
+
 // "  KEYS             WORDS", the words from column 20; keys too long for their column stand on a
 // line of their own, as --help's long options do.
 std::string HostKeysHelp(std::string_view program) {
@@ -34,10 +42,7 @@ std::string HostKeysHelp(std::string_view program) {
       line.clear();
     }
     line.resize(kColumn, ' ');
-    std::string help(row.help);
-    for (size_t at; (at = help.find("PROGRAM")) != std::string::npos;) {
-      help.replace(at, 7, program);
-    }
+    std::string help = HelpOf(row, program);
     for (size_t at = 0; (at = help.find('\n', at)) != std::string::npos; at += kColumn + 1) {
       help.insert(at + 1, std::string(kColumn, ' '));
     }

@@ -1,7 +1,8 @@
 // The window's own actions, as data: the keys that do each (they never reach the program), what
 // --help says of it, and the state it turns on and off with the title's word for that state. The
-// window's input, --help and the title read this table; a test holds the README, hunt(6), aim(6),
-// the Windows README.txt and the pages' help to it.
+// window's input, --help and the title read this table, and so does the build, which writes the
+// keys into hunt(6), aim(6) and the Windows README.txt (tools/host_keys_doc.cpp); a test holds the
+// README and the pages' help to it.
 #pragma once
 
 #include <SDL.h>
@@ -110,6 +111,9 @@ const HostActionRow& RowOf(HostAction action);
 
 // The action a key does, if any: `alt` whether Alt is held.
 std::optional<HostAction> ActionOfKey(SDL_Keycode key, bool alt);
+
+// A row's --help words for `program`, as they stand in the table.
+std::string HelpOf(const HostActionRow& row, std::string_view program);
 
 // --help's lines of the keys, a key a row.
 std::string HostKeysHelp(std::string_view program);

@@ -251,6 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
         // One more would overflow the session's count of nanoseconds.
         RefusedCase{"probe --limit 9223372036855", "pcrun: --limit: not a positive number of ms"},
         RefusedCase{"probe --dir", "pcrun: --dir needs a value"},
+        // An empty value is a number's or a time's own error; only a name is "empty".
+        RefusedCase{"probe --limit ''", "pcrun: --limit: not a positive number of ms"},
+        RefusedCase{"probe --clock ''", "pcrun: --clock: not a time of day"},
+        RefusedCase{"probe --movie ''", "pcrun: --movie: an empty name\n"},
         RefusedCase{"probe --wav ''", "pcrun: --wav: an empty name\n"},
         RefusedCase{"probe --tones ''", "pcrun: --tones: an empty name\n"},
         RefusedCase{"probe --script ''", "pcrun: --script: an empty name\n"},

@@ -48,7 +48,7 @@ test('a practice played with the keys: they reach the program, the shot sounds, 
   await soundedAndStopped(page, 50);  // the wipe's hum: then the length question
   await page.keyboard.type('5');
   await page.keyboard.press('Enter');
-  await page.waitForTimeout(300);
+  // The next keys wait in the keyboard buffer until the practice reads them.
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('F1');

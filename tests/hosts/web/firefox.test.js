@@ -9,6 +9,13 @@ const support = require('./support');
 
 const harness = support.siteAndBrowser(support.launchFirefox);
 
+const CLOCK = '10:20:30.00';
+// The menu's first passes, each shown for its 500 ms Delay.
+const PASSES = 6;
+const MENU_RUN = support.pcrun('hunt', `clock ${CLOCK}\nuntil delay 2000\n` +
+  Array.from({ length: PASSES }, (_, i) => `until delay 500\nshot menu-${i}.png\n`).join(''));
+const MENU = Array.from({ length: PASSES }, (_, i) => support.readPng(MENU_RUN.shots[`menu-${i}.png`]));
+
 function openProgram(program, query = '') {
   return support.openFirefoxProgram(harness.browser, harness.server, program, query);
 }
@@ -33,7 +40,7 @@ test('aim to its tally with the keys, which do nothing else in the browser', asy
   await soundedAndStopped(page, 50);
   await page.keyboard.type('5');
   await page.keyboard.press('Enter');
-  await page.waitForTimeout(300);
+  // The next keys wait in the keyboard buffer until the practice reads them.
   for (const key of ['ArrowRight', 'F5', 'F1', ' ']) await page.keyboard.press(key);
   await soundedAndStopped(page, 2000);
   await page.keyboard.press('Escape');
@@ -49,12 +56,12 @@ test('aim to its tally with the keys, which do nothing else in the browser', asy
 });
 
 test('hunt to its tally with the mouse and Escape', async () => {
-  const page = await openProgram('hunt', '?clock=10:20:30.00');
-  await page.waitForTimeout(14000);  // the title and the mouse's panel, then the menu
+  const page = await openProgram('hunt', `?clock=${CLOCK}`);
+  await support.showsOneOf(page, MENU, 'firefox-hunt-menu', 30000);
   const box = await (await page.$('#screen')).boundingBox();
   const at = (x, y) => [box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480];
   await page.mouse.move(...at(540, 194));
-  await page.waitForTimeout(600);
+  await page.waitForTimeout(600);  // real time: the menu reads the mouse every 500 ms
   await page.mouse.click(...at(540, 194));
   await page.waitForTimeout(5000);  // the hunt's intro
   await page.keyboard.press('Escape');

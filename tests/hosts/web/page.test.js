@@ -97,6 +97,7 @@ test('a screenshot or a replay that cannot be saved says so until the notice is 
   assert.ok(Date.now() - shown > 4000, 'information shows for a few seconds');
   await page.click('#save-replay');
   await page.waitForSelector('#notice:not([hidden])');
+  // Real time, for something that must not happen: information closes itself after 8 s.
   await page.waitForTimeout(10000);
   assert.strictEqual(await page.isVisible('#notice'), true, 'an error stays');
   await page.click('#notice-close');
@@ -150,8 +151,7 @@ test('a program that ends says so and starts again', async () => {
   }, null, { timeout: 15000 });
   await page.keyboard.type('1');
   await page.keyboard.press('Enter');
-  await page.waitForTimeout(300);
-  await page.keyboard.press('Escape');  // the practice: the tally on the console
+  await page.keyboard.press('Escape');  // read by the practice: the tally on the console
   await page.waitForFunction(() => window.Module.host.consoleLines.length >= 3);
   await page.keyboard.press('Escape');  // and out
   await page.waitForSelector('#notice:not([hidden])');

@@ -42,9 +42,8 @@ test('another program\'s replay and an oversized file are refused with a plain n
   }));
   await page.click('#replay-no-shots');
   await noticeSays(page, /^Playing the replay without its 2 screenshots\.$/);
-  // Real time, for something that must not happen: the replay reaches its shots in about 2 s. Any
-  // download it made would also show among the next replay's.
-  await page.waitForTimeout(3000);
+  // The replay ends after its shots; any download it made would also show among the next replay's.
+  await page.waitForSelector('#watching', { state: 'hidden', timeout: 20000 });
   assert.deepStrictEqual(downloads, []);
   await page.setInputFiles('#replay-file', replayFile('shots.txt',
     'clock 10:20:30.00\nuntil delay 2000\nshot one.png\nwait 100\nshot two.png\n'));
@@ -60,6 +59,11 @@ test('a large replay is read and parsed without holding the page 100 ms, and its
   async () => {
     const page = await support.openProgram(harness.browser, harness.server, 'aim');
     await page.evaluate(() => {
+      const shown = window.Module.onReplayTime;
+      window.Module.onReplayTime = (ms) => {
+        window.replayPlays = true;
+        shown(ms);
+      };
       window.longest = 0;
       new PerformanceObserver((list) => {
         for (const entry of list.getEntries()) window.longest = Math.max(window.longest, entry.duration);
@@ -73,7 +77,9 @@ test('a large replay is read and parsed without holding the page 100 ms, and its
     await page.setInputFiles('#replay-file', replayFile('large.txt', text));
     await page.waitForSelector('#notice:not([hidden])');
     await page.click('#replay-no-shots');
-    await page.waitForTimeout(3000);
+    // Read whole (the replay plays), and its length added up.
+    await page.waitForFunction(() => window.replayPlays &&
+      !/ 0:00$/.test(document.getElementById('watch-time').textContent), null, { timeout: 20000 });
     const longest = await page.evaluate(() => window.longest);
     assert.ok(longest < 100, `the main thread was held ${longest} ms`);
     lines.splice(200000, 0, 'wait soon');

@@ -27,14 +27,16 @@ test('each page loads every file it names, with no console error, under a policy
     if (name !== 'index') await page.click('#cover:not([disabled])');
     await page.evaluate(() => navigator.serviceWorker.ready);
     assert.deepStrictEqual([errors, missing], [[], []], name);
-    // An inline script, as an injected one would be, does not run.
-    const ran = await page.evaluate(() => new Promise((resolve) => {
-      document.addEventListener('securitypolicyviolation', (e) => resolve(e.violatedDirective));
+    // An inline script, as an injected one would be, does not run (it would have run as it was
+    // put in), and the policy reports it, however long that takes.
+    const ran = await page.evaluate(() => {
+      const report = new Promise((resolve) => document.addEventListener('securitypolicyviolation',
+        (e) => resolve(e.violatedDirective)));
       const script = document.createElement('script');
       script.textContent = 'window.injected = true;';
       document.body.appendChild(script);
-      setTimeout(() => resolve(window.injected ? 'ran' : 'no report'), 2000);
-    }));
+      return window.injected ? 'ran' : report;
+    });
     assert.strictEqual(ran, 'script-src-elem', name);
     if (name === 'index') {
       const cdp = await page.context().newCDPSession(page);

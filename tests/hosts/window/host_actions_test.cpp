@@ -20,6 +20,11 @@ std::string Source(const std::string& file) {
   return pc::testing::ReadFile(std::string(SOURCE_DIR) + "/" + file);
 }
 
+// A document the build writes the keys into.
+std::string Built(const std::string& file) {
+  return pc::testing::ReadFile(std::string(KEY_DOCUMENTS_DIR) + "/" + file);
+}
+
 bool HasLineStarting(const std::string& text, const std::string& start) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
@@ -32,15 +37,15 @@ bool HasLineStarting(const std::string& text, const std::string& start) {
 
 TEST(HostActions, EachIsDocumentedWhereAPlayerLooks) {
   const std::string readme = Source("README.md");
-  const std::string windows = Source("dist/windows/README.txt");
+  const std::string windows = Built("README.txt");
   const std::string help = ParseCommandLine("hunt", std::vector<std::string>{"--help"}).message;
   for (const HostActionRow& row : kHostActions) {
     const std::string keys(row.keys_said);
     EXPECT_NE(readme.find("| " + keys + " |"), std::string::npos) << keys << " in the README";
     EXPECT_TRUE(HasLineStarting(windows, "  " + keys)) << keys << " in README.txt";
     EXPECT_TRUE(HasLineStarting(help, "  " + keys)) << keys << " in --help";
-    for (const char* page : {"dist/hunt.6", "dist/aim.6"}) {
-      const auto lines = pc::testing::ManualFontLines(Source(page));
+    for (const char* page : {"hunt.6", "aim.6"}) {
+      const auto lines = pc::testing::ManualFontLines(Built(page));
       EXPECT_NE(std::find(lines.begin(), lines.end(), keys), lines.end()) << keys << " in " << page;
     }
     if (row.page_control.empty()) continue;

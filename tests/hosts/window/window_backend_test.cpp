@@ -8,8 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/hosts/window/host_actions.h"
 #include "platform/machine/dos.h"
 #include "platform/parts/clock.h"
+#include "tests/helpers/scratch_dir.h"
 
 namespace pc::window {
 namespace {
@@ -22,7 +24,7 @@ class Program : public Dos {
   using Dos::ReadKey;
 };
 
-class WindowBackendTest : public testing::Test {
+class WindowBackendTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
   void TearDown() override { SDL_Quit(); }
@@ -45,6 +47,7 @@ class WindowBackendTest : public testing::Test {
   static int Run(const std::function<void(Machine&)>& program) {
     WindowSettings settings;
     settings.program = "test";
+    settings.out_dir = pc::testing::ScratchDir();  // for the screenshots and records of host keys
     WindowBackend backend(settings, false, "none in the test", {12, 0, 0, 0});
     Machine machine(MachineConfig{}, backend);
     return machine.Run(program);
@@ -67,13 +70,19 @@ TEST_F(WindowBackendTest, KeysTypedDuringADelayAreBufferedAsPcCodes) {
   EXPECT_EQ(codes, (std::vector<uint8_t>{0, 72, 0x82, 0, 32, 27}));
 }
 
-// F7 to F12 and Pause are the window's: none reaches the program.
+// Every key of the window's actions is the window's: none reaches the program. Each is pressed and
+// let go twice, so that what it turns on is off again.
 TEST_F(WindowBackendTest, HostKeysAreNotPassedOn) {
-  for (SDL_Keycode sym : {SDLK_F8, SDLK_F8, SDLK_PAUSE, SDLK_PAUSE, SDLK_F9, SDLK_F10})
-    PushKey(sym);
-  PushKey(SDLK_F9, KMOD_NONE, SDL_KEYUP);
-  PushKey(SDLK_F7);   // fit or whole multiples
-  PushKey(SDLK_F11);  // a screenshot: none is written without a window
+  for (const HostActionRow& row : kHostActions) {
+    for (const HostKeyBinding& binding : row.keys) {
+      if (binding.key == SDLK_UNKNOWN) continue;
+      const Uint16 mod = binding.alt ? KMOD_LALT : KMOD_NONE;
+      for (int twice = 0; twice < 2; ++twice) {
+        PushKey(binding.key, mod);
+        PushKey(binding.key, mod, SDL_KEYUP);
+      }
+    }
+  }
   PushKey(SDLK_F6);
   std::vector<uint8_t> codes;
   Run([&](Machine& m) {
