@@ -16,6 +16,7 @@
 
 #include "platform/hosts/common/input_queue.h"
 #include "platform/hosts/common/number_entry.h"
+#include "platform/hosts/window/gamepad_help.h"
 #include "platform/hosts/window/gamepad_map.h"
 #include "platform/hosts/window/window_input.h"
 
@@ -71,10 +72,5 @@ class GamepadInput {
 // none within the dead zone, a pixel's step at a touch beyond it, a sweep of the screen in under a
 // second at full.
 double PointerSpeed(int16_t deflection);
-
-// --help's lines of the gamepad in `program`, a button a row, and the chord's actions named by
-// their keys.
-std::string GamepadHelp(std::string_view program);
-const char* PadButtonName(SDL_GameControllerButton button);
 
 }  // namespace pc::window
