@@ -135,14 +135,8 @@ void GamepadInput::Button(SDL_GameControllerButton button, bool down, int64_t no
   for (const PadButtonRow& row : map_.buttons) {
     if (row.button != button) continue;
     if (down && !row.key.empty()) Press(row.key, now_ns);
-    if (row.mouse != 0) {
-      mouse_held_ = down ? (mouse_held_ | row.mouse) : (mouse_held_ & ~row.mouse);
-      if (down) {
-        queue_.Press(row.mouse, now_ns);
-      } else {
-        queue_.Release(row.mouse, now_ns);
-      }
-    }
+    if (row.mouse != 0 && down) queue_.Press(row.mouse, now_ns);
+    if (row.mouse != 0 && !down) queue_.Release(row.mouse, now_ns);
   }
 }
 

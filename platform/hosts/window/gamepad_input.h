@@ -57,7 +57,6 @@ class GamepadInput {
   std::vector<SDL_GameController*> pads_;
   int chord_held_ = 0;          // Back buttons held, over all pads
   uint32_t chord_buttons_ = 0;  // the buttons pressed with Back and not yet let go, by bit
-  uint16_t mouse_held_ = 0;     // the mouse buttons the pads hold
   std::vector<bool> triggers_down_;
   bool line_read_ = false;
   bool entry_typed_ = false;  // A typed the number, and the program has not yet read it
