@@ -3,7 +3,8 @@
 // stick steers the pointer, all posted to the backend as the keyboard's and the mouse's are, so
 // that a run played with a gamepad is a record like any other. The mapping is the window's
 // (platform/hosts/window/gamepad_map.h), which tests/hosts/web/gamepad.test.js holds this one to.
-// With Back held, a button presses one of the page's own buttons instead.
+// With Back held, a button presses one of the page's own buttons instead. Where the program reads a
+// typed number (aim's length), the D-pad chooses one, shown over the screen, and A types it.
 (function (exports) {
   'use strict';
   // Page events of the backend (page_host.h).
@@ -33,13 +34,15 @@
         ['dpadright', 'right', 0], ['a', 'space', 0], ['leftshoulder', 'f1', 0],
         ['rightshoulder', 'f2', 0], ['x', 'f5', 0], ['y', 'f6', 0], ['start', 'esc', 0]],
       triggers: [['triggerleft', 'f3'], ['triggerright', 'f4']],
-      // Held, B answers the length question: 300 is typed at once, the D-pad's up and down change
-      // it to the next length, and letting go enters it.
-      lengthButton: 'b',
+      // The number the program reads from a typed line, which the D-pad then chooses and A types.
+      numberRead: 'the practice\'s length',
     },
   };
-  const LENGTHS = [10, 20, 50, 100, 200, 300, 500, 1000, 2000];
-  const FIRST_LENGTH = 300;
+  // The number chosen while the program reads a line: where it starts, its bounds, and the D-pad's
+  // steps (up and down the coarse one, right and left the fine one).
+  const ENTRY = { first: 300, least: 1, most: 9999, coarse: 10, fine: 1 };
+  const ENTRY_STEPS = { dpadup: ENTRY.coarse, dpaddown: -ENTRY.coarse, dpadright: ENTRY.fine,
+    dpadleft: -ENTRY.fine };
 
   // The button held for the page's own actions, and the page's buttons it then presses: the
   // window's chord, where the page has the action (it has no pause nor fast forward).
@@ -69,8 +72,8 @@
     return `${named[name]}\n${named[name]}`;
   }
 
-  Object.assign(exports, { BUTTON, TRIGGER, MAPS, LENGTHS, FIRST_LENGTH, CHORD, ACTIONS, DEAD_ZONE,
-    SLOWEST, FASTEST });
+  Object.assign(exports, { BUTTON, TRIGGER, MAPS, ENTRY, CHORD, ACTIONS, DEAD_ZONE, SLOWEST,
+    FASTEST });
   if (typeof document === 'undefined') return;
 
   const map = MAPS[document.body.dataset.program] || MAPS.hunt;
@@ -79,7 +82,9 @@
   let steering = false;
   let lastLook = null;
   let looking = false;
-  let length = null;  // while the length button is held: {at, typed}
+  let entry = ENTRY.first;
+  let entryTyped = false;  // A typed the number, and the program has not yet read it
+  let entryShown = null;
 
   function host() {
     return window.Module && window.Module.host;
@@ -88,27 +93,39 @@
     host().post(EVENT.key, [0, 0], keyText(name));
   }
 
-  function typeLength(at) {
-    if (length.typed) for (let i = 0; i < length.typed.length; ++i) press('backspace');
-    length.at = at;
-    length.typed = String(LENGTHS[at]);
-    for (const digit of length.typed) press(digit);
+  // While the program reads a typed line and a gamepad is plugged in, the D-pad chooses the number
+  // and A types it with Enter, as a typist would, so that the record holds the digits.
+  function entering(pads) {
+    if (host() && !host().lineRead) entryTyped = false;
+    return Boolean(map.numberRead && host() && host().lineRead && !entryTyped && pads.length > 0);
+  }
+  function showEntry(on) {
+    let panel = document.getElementById('pad-entry');
+    if (!panel) {
+      panel = document.createElement('div');
+      panel.id = 'pad-entry';
+      panel.setAttribute('role', 'status');
+      document.getElementById('area').appendChild(panel);
+    }
+    const text = on ? `${map.numberRead[0].toUpperCase()}${map.numberRead.slice(1)}: ${entry} ` +
+      `(gamepad: D-pad up, down ${ENTRY.coarse}; right, left ${ENTRY.fine}; A types it)` : '';
+    if (text === entryShown) return;
+    entryShown = text;
+    panel.textContent = text;
+    panel.hidden = !on;
   }
 
   // A button of the program's went down (`down`) or up.
-  function programButton(name, down) {
-    if (name === map.lengthButton) {
-      if (down) {
-        length = { at: 0, typed: '' };
-        typeLength(LENGTHS.indexOf(FIRST_LENGTH));
-      } else if (length) {
-        length = null;
+  function programButton(name, down, choosing) {
+    if (choosing && (name === 'a' || name in ENTRY_STEPS)) {
+      if (!down) return;
+      if (name === 'a') {
+        for (const digit of String(entry)) press(digit);
         press('enter');
+        entryTyped = true;
+      } else {
+        entry = Math.max(ENTRY.least, Math.min(ENTRY.most, entry + ENTRY_STEPS[name]));
       }
-      return;
-    }
-    if (length && (name === 'dpadup' || name === 'dpaddown')) {
-      if (down) typeLength(Math.max(0, Math.min(LENGTHS.length - 1, length.at + (name === 'dpadup' ? 1 : -1))));
       return;
     }
     for (const [button, key] of map.buttons) {
@@ -128,7 +145,8 @@
   // The pads' buttons since the last look, one change at a time in the order of the table.
   function lookAtButtons(pads) {
     const names = [...Object.keys(BUTTON), ...Object.keys(TRIGGER)];
-    let chord = pads.some((pad) => isDown(pad, CHORD));
+    const chord = pads.some((pad) => isDown(pad, CHORD));
+    const choosing = entering(pads);
     let mouse = 0;
     for (const pad of pads) {
       const before = held.get(pad.index) || new Set();
@@ -158,13 +176,14 @@
           if (row && down) press(row[1]);
           continue;
         }
-        programButton(name, down);
+        programButton(name, down, choosing);
       }
       for (const [button, , bits] of map.buttons) {
         if (bits && now.has(button) && !chordButtons.has(`${pad.index}:${button}`)) mouse |= bits;
       }
     }
     if (host()) host().setPadButtons(mouse);
+    if (map.numberRead) showEntry(entering(pads));
     return chord;
   }
 
@@ -199,7 +218,9 @@
     for (const index of [...held.keys()]) {
       if (!pads.some((pad) => pad.index === index)) held.delete(index);
     }
-    const seconds = lastLook === null ? 0 : Math.min(0.1, (time - lastLook) / 1000);
+    // A slow frame carries the pointer as far as the time it took; a long gap (the page hidden) no
+    // further than a quarter of a second's worth.
+    const seconds = lastLook === null ? 0 : Math.min(0.25, (time - lastLook) / 1000);
     lastLook = time;
     const chord = lookAtButtons(pads);
     if (map.stick && host() && !chord) steer(pads, seconds);

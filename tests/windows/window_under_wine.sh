@@ -105,7 +105,7 @@ cmp "$files/hunt-001.png" "$out/replay/hunt-001.png" || {
   exit 1
 }
 dropped="$out/dropped/\xC3\x9Aj mappa"
-dropped=$(printf "$dropped")
+dropped="$(printf "$dropped") $letters"
 mkdir -p "$dropped"
 cp "$files/hunt-replay-001.txt" "$dropped/"
 code=0

@@ -72,4 +72,6 @@ void page_video_record(const char* script, int32_t size);
 void page_replay_ended();
 // While a replay plays: the run's emulated time, in milliseconds, at each frame.
 void page_replay_time(double ms);
+// Whether the program reads a typed line now (aim's length): a gamepad then chooses a number.
+void page_line_read(int32_t reading);
 }

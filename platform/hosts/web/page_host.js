@@ -23,6 +23,7 @@ mergeInto(LibraryManager.library, {
     buttons: 0,
     pointerButtons: 0,
     padButtons: 0,     // the mouse buttons the gamepads hold (gamepad.js)
+    lineRead: false,   // the program reads a typed line (page_line_read)
     channel: null,     // a zero-delay turn: setTimeout(0) is clamped to 4 ms when nested
     // The events this side posts, numbered as page_host.h's PageEvent.
     EVENT: {key: 1, pointerMove: 2, buttons: 3, area: 4},
@@ -427,5 +428,10 @@ mergeInto(LibraryManager.library, {
 
   page_replay_time: function(ms) {
     if (Module.onReplayTime) Module.onReplayTime(ms);
+  },
+
+  page_line_read__deps: ['$PageHost'],
+  page_line_read: function(reading) {
+    PageHost.lineRead = reading !== 0;
   },
 });

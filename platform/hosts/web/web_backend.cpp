@@ -8,6 +8,7 @@
 #include "platform/hosts/web/page_keys.h"
 #include "platform/machine/screen_picture.h"
 #include "platform/parts/clock.h"
+#include "platform/parts/console.h"
 #include "platform/parts/mouse.h"
 
 namespace pc::web {
@@ -27,6 +28,7 @@ WebBackend::WebBackend(std::string program_name, TimeOfDay start, std::optional<
       input_(start, name_, "page"),
       core_(*this, input_),
       picture_(scaling) {
+  page_line_read(0);
   if (replay) {
     replay_shots_ = replay->shots;
     input_.Play(std::move(replay->script), *this, true);
@@ -72,6 +74,11 @@ void WebBackend::Sleep(double ms, bool wake_on_input) {
 // Takes everything the page has queued, then reads on in an opened replay. Without a machine (the
 // program has ended) only the page's own requests count.
 void WebBackend::Pump(Machine* machine) {
+  if (const bool reading = machine != nullptr && machine->console.ReadingLine();
+      reading != line_read_) {
+    line_read_ = reading;
+    page_line_read(reading ? 1 : 0);
+  }
   int32_t numbers[4] = {};
   for (;;) {
     const auto kind = static_cast<PageEvent>(page_take_event(numbers));

@@ -87,6 +87,7 @@ class WebBackend final : public Backend, host::RealTimeHost {
   std::optional<PageReplay> next_replay_;
   bool restart_ = false;
   bool display_opened_ = false;
+  bool line_read_ = false;  // the program read a typed line at the last pump, as the page knows
 
   PagePicture picture_;
   PadPointer pad_pointer_;

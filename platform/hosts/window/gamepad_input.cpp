@@ -18,60 +18,6 @@ constexpr int16_t kTriggerDown = 16384;  // a trigger pressed half way
 
 }  // namespace
 
-const PadMap& PadMapOf(std::string_view program) {
-  for (const PadMap& map : kPadMaps) {
-    if (map.program == program) return map;
-  }
-  return kPadMaps[0];
-}
-
-std::string GamepadHelp(std::string_view program) {
-  const PadMap& map = PadMapOf(program);
-  std::string text;
-  if (map.stick_steers_pointer) {
-    text += "  left stick: the mouse (a touch steps a pixel, full sweeps the screen)\n";
-  }
-  for (const PadButtonRow& row : map.buttons) {
-    if (!row.said.empty()) text += "  " + std::string(row.said) + "\n";
-  }
-  for (const PadTriggerRow& row : map.triggers) {
-    if (!row.said.empty()) text += "  " + std::string(row.said) + "\n";
-  }
-  if (!map.number_read.empty()) {
-    text += "  at the question of " + std::string(map.number_read) +
-            ": the D-pad steps it (up, down " + std::to_string(kEntryCoarseStep) +
-            "; right, left " + std::to_string(kEntryFineStep) +
-            "),\n    shown in the title and at the picture's foot; A types it and Enter\n";
-  }
-  for (const HostActionRow& row : kHostActions) {
-    if (row.pad == SDL_CONTROLLER_BUTTON_INVALID) continue;
-    text += std::string("  Back + ") + PadButtonName(row.pad) + ": as " +
-            std::string(row.keys_said) + "\n";
-  }
-  return text;
-}
-
-const char* PadButtonName(SDL_GameControllerButton button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A:
-      return "A";
-    case SDL_CONTROLLER_BUTTON_B:
-      return "B";
-    case SDL_CONTROLLER_BUTTON_X:
-      return "X";
-    case SDL_CONTROLLER_BUTTON_Y:
-      return "Y";
-    case SDL_CONTROLLER_BUTTON_START:
-      return "Start";
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-      return "left shoulder";
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-      return "right shoulder";
-    default:
-      return "?";
-  }
-}
-
 double PointerSpeed(int16_t deflection) {
   const int magnitude = std::abs(static_cast<int>(deflection));
   if (magnitude <= kDeadZone) return 0;
@@ -189,14 +135,8 @@ void GamepadInput::Button(SDL_GameControllerButton button, bool down, int64_t no
   for (const PadButtonRow& row : map_.buttons) {
     if (row.button != button) continue;
     if (down && !row.key.empty()) Press(row.key, now_ns);
-    if (row.mouse != 0) {
-      mouse_held_ = down ? (mouse_held_ | row.mouse) : (mouse_held_ & ~row.mouse);
-      if (down) {
-        queue_.Press(row.mouse, now_ns);
-      } else {
-        queue_.Release(row.mouse, now_ns);
-      }
-    }
+    if (row.mouse != 0 && down) queue_.Press(row.mouse, now_ns);
+    if (row.mouse != 0 && !down) queue_.Release(row.mouse, now_ns);
   }
 }
 

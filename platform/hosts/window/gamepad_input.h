@@ -16,6 +16,7 @@
 
 #include "platform/hosts/common/input_queue.h"
 #include "platform/hosts/common/number_entry.h"
+#include "platform/hosts/window/gamepad_help.h"
 #include "platform/hosts/window/gamepad_map.h"
 #include "platform/hosts/window/window_input.h"
 
@@ -56,7 +57,6 @@ class GamepadInput {
   std::vector<SDL_GameController*> pads_;
   int chord_held_ = 0;          // Back buttons held, over all pads
   uint32_t chord_buttons_ = 0;  // the buttons pressed with Back and not yet let go, by bit
-  uint16_t mouse_held_ = 0;     // the mouse buttons the pads hold
   std::vector<bool> triggers_down_;
   bool line_read_ = false;
   bool entry_typed_ = false;  // A typed the number, and the program has not yet read it
@@ -71,10 +71,5 @@ class GamepadInput {
 // none within the dead zone, a pixel's step at a touch beyond it, a sweep of the screen in under a
 // second at full.
 double PointerSpeed(int16_t deflection);
-
-// --help's lines of the gamepad in `program`, a button a row, and the chord's actions named by
-// their keys.
-std::string GamepadHelp(std::string_view program);
-const char* PadButtonName(SDL_GameControllerButton button);
 
 }  // namespace pc::window

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "platform/hosts/window/gamepad_input.h"
+#include "platform/hosts/window/gamepad_help.h"
 #include "platform/hosts/window/host_actions.h"
 #include "platform/os/path_text.h"
 #include "platform/os/user_folders.h"

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -42,10 +43,12 @@ class SdlSession {
     // The display is looked for before SDL's video starts, whose probes would each complain.
     const char* driver_named = std::getenv("SDL_VIDEODRIVER");
     const bool named = driver_named != nullptr && *driver_named != '\0';
+    std::optional<X11DisplayCheck> x11;  // held until SDL's video has started
+    if (!named) x11.emplace();
     if (std::string unnamed = named ? "" : os::NoDisplayNamed(); !unnamed.empty()) {
       no_video_reason_ = std::move(unnamed);
-    } else if (std::string unanswered = named ? "" : X11DisplayUnanswered(); !unanswered.empty()) {
-      no_video_reason_ = std::move(unanswered);
+    } else if (x11 && !x11->unanswered().empty()) {
+      no_video_reason_ = x11->unanswered();
     } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       no_video_reason_ = std::string("SDL: ") + SDL_GetError();
     } else if (const std::string_view driver = SDL_GetCurrentVideoDriver();

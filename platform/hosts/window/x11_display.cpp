@@ -14,16 +14,21 @@
 
 namespace pc::window {
 
-std::string X11DisplayUnanswered() {
+X11DisplayCheck::X11DisplayCheck() {
 #if WINDOW_X11
   const char* named = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (named == nullptr || *named == '\0' || (wayland != nullptr && *wayland != '\0')) return {};
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return "DISPLAY names " + EscapedWord(named) + ", which does not answer";
-  XCloseDisplay(display);
+  if (named == nullptr || *named == '\0' || (wayland != nullptr && *wayland != '\0')) return;
+  display_ = XOpenDisplay(nullptr);
+  if (display_ == nullptr)
+    unanswered_ = "DISPLAY names " + EscapedWord(named) + ", which does not answer";
 #endif
-  return {};
+}
+
+X11DisplayCheck::~X11DisplayCheck() {
+#if WINDOW_X11
+  if (display_ != nullptr) XCloseDisplay(static_cast<Display*>(display_));
+#endif
 }
 
 void SetX11IconName(SDL_Window* window, const std::string& name) {

@@ -11,7 +11,6 @@ const support = require('./support');
 
 const ROOT = path.resolve(__dirname, '../../..');
 const read = (file) => fs.readFileSync(path.join(ROOT, file), 'utf8');
-const WINDOW_MAP = 'platform/hosts/window/gamepad_map.h';
 
 // SDL_CONTROLLER_BUTTON_DPAD_UP as dpadup, SDL_CONTROLLER_AXIS_TRIGGERLEFT as triggerleft.
 const sdlName = (name) => name.replace(/^SDL_CONTROLLER_(BUTTON|AXIS)_/, '').replace(/_/g, '').toLowerCase();
@@ -22,10 +21,8 @@ function cppArray(text, name) {
   return body[1];
 }
 
-test('the page maps the gamepad as the window does: buttons, triggers, stick, chord', {
-  skip: !fs.existsSync(path.join(ROOT, WINDOW_MAP)) && 'the window has no gamepads',
-}, () => {
-  const map = read(WINDOW_MAP);
+test('the page maps the gamepad as the window does: buttons, triggers, stick, chord, number', () => {
+  const map = read('platform/hosts/window/gamepad_map.h');
   for (const [program, buttons, triggers] of [['hunt', 'kHuntButtons', null],
     ['aim', 'kAimButtons', 'kAimTriggers']]) {
     const rows = [...cppArray(map, buttons).matchAll(/\{(SDL_CONTROLLER_BUTTON_\w+), "([^"]*)", (\d+),/g)]
@@ -38,6 +35,15 @@ test('the page maps the gamepad as the window does: buttons, triggers, stick, ch
     assert.strictEqual(Pad.MAPS[program].stick, stick, program);
   }
   assert.strictEqual(Pad.CHORD, sdlName(/kChordButton = (\w+);/.exec(map)[1]));
+  // The number chosen at a typed line: what it is, where it starts, its bounds and steps.
+  assert.strictEqual(Pad.MAPS.aim.numberRead, /\{"aim", [^}]*"([^"]+)"\}/.exec(map)[1]);
+  assert.strictEqual(Pad.MAPS.hunt.numberRead, undefined);
+  const constant = (text, name) => Number(new RegExp(`${name} = (-?[0-9]+);`).exec(text)[1]);
+  const [, least, most] = /std::clamp\(value_ \+ by, (-?[0-9]+), (-?[0-9]+)\)/
+    .exec(read('platform/hosts/common/number_entry.cpp')).map(Number);
+  const first = constant(read('platform/hosts/common/number_entry.h'), 'kFirst');
+  assert.deepStrictEqual(Pad.ENTRY, { first, least, most, coarse: constant(map, 'kEntryCoarseStep'),
+    fine: constant(map, 'kEntryFineStep') });
   const input = read('platform/hosts/window/gamepad_input.cpp');
   const number = (name) => Number(new RegExp(`${name} = ([0-9.]+);`).exec(input)[1]);
   assert.strictEqual(Pad.DEAD_ZONE, number('kDeadZone') / 32767);
@@ -60,21 +66,25 @@ test('the page maps the gamepad as the window does: buttons, triggers, stick, ch
 const harness = support.siteAndBrowser();
 
 // Virtual gamepads behind navigator.getGamepads: __plug(i) connects one, __set(i, button, down)
-// holds or lets go one of its buttons, __stick(i, x, y) deflects its left stick.
+// holds or lets go one of its buttons, __stick(i, x, y, ms) deflects its left stick for `ms` of the
+// page's time, so that the page's looks, not the test's messages, time the stroke.
 function virtualPads() {
   const pads = [];
   Object.defineProperty(navigator, 'getGamepads', { value: () => pads.slice() });
   window.__plug = (index) => {
-    pads[index] = { index, id: `virtual ${index}`, connected: true, mapping: 'standard',
-      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })), axes: [0, 0, 0, 0] };
+    const pad = { index, id: `virtual ${index}`, connected: true, mapping: 'standard',
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })),
+      stick: { x: 0, y: 0, until: 0 } };
+    Object.defineProperty(pad, 'axes', { get: () => (performance.now() < pad.stick.until
+      ? [pad.stick.x, pad.stick.y, 0, 0] : [0, 0, 0, 0]) });
+    pads[index] = pad;
     window.dispatchEvent(new Event('gamepadconnected'));
   };
   window.__set = (index, button, down) => {
     pads[index].buttons[button] = { pressed: down, value: down ? 1 : 0 };
   };
-  window.__stick = (index, x, y) => {
-    pads[index].axes[0] = x;
-    pads[index].axes[1] = y;
+  window.__stick = (index, x, y, ms) => {
+    pads[index].stick = { x, y, until: performance.now() + ms };
   };
 }
 
@@ -87,13 +97,13 @@ async function openWithPads(program, query = '') {
 }
 
 const buttonOf = (name) => Pad.BUTTON[name] ?? Pad.TRIGGER[name];
-async function hold(page, pad, name, down) {
+async function hold(page, pad, name, down, ms = 120) {
   await page.evaluate(([i, b, d]) => window.__set(i, b, d), [pad, buttonOf(name), down]);
-  await page.waitForTimeout(120);  // a few of the page's looks
+  await page.waitForTimeout(ms);  // a few of the page's looks
 }
-async function tap(page, pad, name) {
-  await hold(page, pad, name, true);
-  await hold(page, pad, name, false);
+async function tap(page, pad, name, ms = 120) {
+  await hold(page, pad, name, true, ms);
+  await hold(page, pad, name, false, ms);
 }
 // Back held with a button: the page's own action; gives the file it downloads.
 async function chordDownload(page, pad, name) {
@@ -105,9 +115,8 @@ async function chordDownload(page, pad, name) {
   return saved;
 }
 async function stick(page, pad, x, y, ms) {
-  await page.evaluate(([i, sx, sy]) => window.__stick(i, sx, sy), [pad, x, y]);
-  await page.waitForTimeout(ms);
-  await page.evaluate((i) => window.__stick(i, 0, 0), pad);
+  await page.evaluate(([i, sx, sy, t]) => window.__stick(i, sx, sy, t), [pad, x, y, ms]);
+  await page.waitForTimeout(ms + 200);
 }
 // The tally screenshot and the record, and pcrun's picture at the record's shot.
 async function tallyAndReplay(page, program) {
@@ -134,7 +143,13 @@ test('two gamepads plugged in during a hunt play it: the stick to NEW GAME, A an
   await stick(page, 0, -1, -1, 1200);
   await stick(page, 0, 0.679, 0, 2600);
   await stick(page, 0, 0, 0.582, 1900);
-  await page.waitForTimeout(600);  // real time: the menu reads the mouse every 500 ms
+  // NEW GAME lit: white letters where it stands.
+  await page.waitForFunction(() => {
+    const rgba = window.Module.host.picture.getContext('2d').getImageData(500, 186, 100, 14).data;
+    let white = 0;
+    for (let i = 0; i < rgba.length; i += 4) white += rgba[i] + rgba[i + 1] + rgba[i + 2] === 765;
+    return white > 100;
+  }, null, { timeout: 5000 });
   await tap(page, 0, 'a');
   await page.waitForTimeout(5000);  // the hunt's intro, then its first monster
   await page.evaluate(() => window.__plug(1));
@@ -158,31 +173,27 @@ test('two gamepads plugged in during a hunt play it: the stick to NEW GAME, A an
   await page.context.close();
 });
 
-test('a practice played with a gamepad: B held answers the length question (the D-pad down to ' +
-     '10), ten presses end it, and pcrun replays the page\'s record to the same tally', async () => {
+test('a practice played with a gamepad: at the length question the D-pad chooses 2, shown over ' +
+     'the screen, and A types it; two presses end the practice, and pcrun replays the page\'s ' +
+     'record to the same tally', async () => {
   const page = await openWithPads('aim');
   await page.evaluate(() => window.__plug(0));
   await tap(page, 0, 'a');
-  // The wipe's hum, then the question.
-  await page.waitForFunction(() => {
-    const log = window.Module.host.toneLog;
-    return log.includes(50) && log[log.length - 1] === 0;
-  }, null, { timeout: 15000 });
-  await hold(page, 0, 'b', true);
-  for (let i = 0; i < 5; ++i) await tap(page, 0, 'dpaddown');
-  await hold(page, 0, 'b', false);
-  for (const name of ['dpadright', 'dpadup', 'leftshoulder', 'triggerleft', 'x', 'y', 'a',
-    'rightshoulder', 'triggerright', 'dpadleft']) {
-    await tap(page, 0, name);
-  }
+  await page.waitForSelector('#pad-entry:not([hidden])', { timeout: 15000 });
+  assert.match(await page.textContent('#pad-entry'), /^The practice's length: 300 /);
+  // 300 down by tens to the least, 1, then up by one.
+  for (let i = 0; i < 30; ++i) await tap(page, 0, 'dpaddown', 60);
+  await tap(page, 0, 'dpadright', 60);
+  assert.match(await page.textContent('#pad-entry'), /^The practice's length: 2 /);
+  await tap(page, 0, 'a');
+  await page.waitForSelector('#pad-entry', { state: 'hidden' });
+  await tap(page, 0, 'triggerleft');
+  await tap(page, 0, 'x');
   await page.waitForFunction(() => window.Module.host.consoleLines.some((l) => /^tal.latok/.test(l)),
     null, { timeout: 10000 });
   await support.settle(page);
   const replay = await tallyAndReplay(page, 'aim');
-  // 300 typed, then 200, 100, 50, 20 and 10, each over the last; F1 to F6 and space between.
-  assert.match(replay, /key #51\n(?:wait .*\n)?key #48\n(?:wait .*\n)?key #48\n/);
-  assert.match(replay, /key #49\n(?:wait .*\n)?key #48\n(?:wait .*\n)?key #13\n/);
-  for (const code of [59, 60, 61, 62, 63, 64, 32]) assert.match(replay, new RegExp(`^key #${code}$`, 'm'));
+  assert.match(replay, /^key #50\n(?:wait .*\n)*key #13\n(?:wait .*\n)+key #0\nkey #61\n(?:wait .*\n)+key #0\nkey #63\n/m);
   await tap(page, 0, 'start');
   await page.waitForSelector('#notice:not([hidden])');
   assert.deepStrictEqual(page.errors, []);

@@ -142,5 +142,22 @@ TEST_F(HuntWindow, TheConsoleEndsWithALineEnd) {
   EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
 }
 
+// Xvfb, unless told otherwise, resets when its last client leaves: the look at the display before
+// SDL's video must leave it no moment to, or SDL finds it resetting and the game has no window.
+// Alone on such a server, hunt opens its window every time.
+TEST(BareXvfb, HuntOpensItsWindowEveryTime) {
+  if (const std::string missing = MissingXvfbTools(); !missing.empty()) {
+    GTEST_SKIP() << "Xvfb missing: " << missing;
+  }
+  const fs::path out = ScratchDir();
+  const std::string runs = "for i in 1 2 3 4 5; do SDL_AUDIODRIVER=dummy timeout 3 '" HUNT_PROGRAM
+                           "' --clock 12:00:30.00 >/dev/null 2>>'" +
+                           (out / "stderr.txt").string() + "'; done";
+  Shell("timeout 60 xvfb-run -a -n " + std::to_string(FreeServerNumber()) +
+        " -s '-screen 0 800x600x24' sh -c \"" + runs + "\"");
+  const std::string said = ReadFile(out / "stderr.txt");
+  EXPECT_EQ(said.find("no display"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace window_fixture

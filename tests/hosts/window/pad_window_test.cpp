@@ -56,7 +56,7 @@ constexpr const char* kPlan = R"(1 button back 1
 
 // Space at the logo, the wipe fast forwarded, the length stepped to 319 (up twice, left once) and
 // shown in the title and over the picture, A typing it; the crosshair moved and a shot, Start to
-// the tally, its screenshot and record, and Start again to end.
+// the tally (once the shot's beam has played), its screenshot and record, and Start again to end.
 constexpr const char* kAimPlan = R"(1 button a 1
 0.1 button a 0
 0.2 button back 1
@@ -79,7 +79,7 @@ constexpr const char* kAimPlan = R"(1 button a 1
 0.1 button a 0
 0.5 button start 1
 0.1 button start 0
-0.5 button back 1
+4 button back 1
 0.1 button x 1
 0.1 button x 0
 0.4 button y 1
@@ -164,6 +164,8 @@ TEST_F(PadAim, APracticeWithItsLengthChosenByGamepadReplaysInPcrunToItsScreensho
   const std::optional<std::string> replay = ReplayScript(record, "aim-001.png");
   ASSERT_TRUE(replay) << ReadFile(record) << ReadFile(out_ / "stderr.txt");
   EXPECT_NE(replay->find("\nkey #51\nkey #49\nkey #57\nkey #13\n"), std::string::npos) << *replay;
+  // The screenshot is the tally's, on the text screen.
+  EXPECT_EQ(ReadPicture(out_ / "aim-001.png").height, 400);
   ReplaysToTheScreenshot("aim", *replay);
 }
 
