@@ -312,6 +312,13 @@ TEST_F(MovieTest, AMovieThatCannotBeFinishedLeavesNoFile) {
 TEST_F(MovieTest, OnAFullDiskTheRunEndsAtTheFirstFailedWrite) {
   pc::testing::WriteFile(dir_ / "script.txt", "wait 60000\nshot late.png\n");
   fs::create_directory(dir_ / "disk");
+  // Some containers forbid a user's own mount namespace; a full disk cannot be made there.
+  if (Shell("cd '" + dir_.string() +
+            "/disk' && unshare --mount --map-root-user mount -t tmpfs -o size=32k tmpfs . "
+            "2>/dev/null")
+          .code != 0) {
+    GTEST_SKIP() << "no small file system can be mounted here";
+  }
   for (const char* movie : {"run.gif", "run.webm", "run.wav", "run.mp4"}) {
     SCOPED_TRACE(movie);
     const std::string option = std::string(movie) == "run.wav" ? "--wav " : "--movie ";
