@@ -13,32 +13,15 @@
 #include "platform/hosts/headless/session.h"
 #include "platform/parts/clock.h"
 #include "platform/parts/heap.h"
+#include "tests/helpers/soak_round.h"
 
 namespace {
 
 constexpr int64_t kSoakMs = 2 * 3600 * 1000 + 60'000;
 
-// One round from the start of a menu pass's wait: a hunt with shots by mouse and keys (the green
-// beam is spent after 20 rounds, the blue one lasts), its tally,
-// the credits opened by the tally's key, and back to the menu.
-std::string Round(int n) {
-  const auto at = [](int v, int lo, int hi) { return std::to_string(lo + v % (hi - lo)); };
-  std::string s = "key n\nuntil keywait\n";
-  for (int shot = 0; shot < 3; ++shot) {
-    const int v = n * 131 + shot * 71;
-    s += "mouse " + at(v * 7, 12, 631) + " " + at(v * 13, 12, 472) +
-         "\nbuttons 1\nuntil keywait\nbuttons 0\nuntil keywait\n";
-  }
-  s += "key up left m\nuntil keywait\nkey right space\nuntil keywait\nwait 6000\n";
-  s += "key esc\nuntil keywait\nkey c\nuntil delay 1000\nuntil keywait\n";
-  s += "mouse " + at(n * 37, 12, 570) + " " + at(n * 53, 12, 420) + "\nuntil keywait\n";
-  s += "key down\nuntil keywait\nkey esc\nuntil delay 500\n";
-  return s;
-}
-
 std::string SoakScript(int rounds) {
   std::string s = "clock 09:15:42.00\nuntil delay 500\n";
-  for (int n = 0; n < rounds; ++n) s += Round(n);
+  for (int n = 0; n < rounds; ++n) s += pc::testing::SoakRound(n);
   return s + "close\n";
 }
 
