@@ -27,7 +27,8 @@ WebBackend::WebBackend(std::string program_name, TimeOfDay start, std::optional<
     : name_(std::move(program_name)),
       input_(start, name_, "page"),
       core_(*this, input_),
-      picture_(scaling) {
+      picture_(scaling),
+      pad_pointer_(input_.queue()) {
   page_line_read(0);
   if (replay) {
     replay_shots_ = replay->shots;
@@ -100,8 +101,14 @@ void WebBackend::Pump(Machine* machine) {
         break;
       case PageEvent::PadMove:
         if (machine != nullptr) {
-          pad_pointer_.Move(numbers[0], numbers[1], numbers[2] != 0, machine->mouse.X(),
-                            machine->mouse.Y(), input_.queue(), host::HostNow());
+          // The stick's distance since the page's last look, in thousandths of a pixel; a stroke
+          // that has just left the stick's rest steps from the driver's pointer.
+          if (numbers[2] != 0) {
+            pad_pointer_.Start(machine->mouse.X(), machine->mouse.Y(), numbers[0], numbers[1],
+                               host::HostNow());
+          } else {
+            pad_pointer_.Carry(numbers[0] / 1000.0, numbers[1] / 1000.0, host::HostNow());
+          }
         }
         break;
       case PageEvent::Area:

@@ -14,7 +14,7 @@
 #include "platform/hosts/common/real_time_core.h"
 #include "platform/hosts/common/real_time_host.h"
 #include "platform/hosts/common/run_input.h"
-#include "platform/hosts/web/pad_pointer.h"
+#include "platform/hosts/common/stick_pointer.h"
 #include "platform/hosts/web/page_picture.h"
 #include "platform/hosts/web/replay_reading.h"
 #include "platform/machine/backend.h"
@@ -90,7 +90,7 @@ class WebBackend final : public Backend, host::RealTimeHost {
   bool line_read_ = false;  // the program read a typed line at the last pump, as the page knows
 
   PagePicture picture_;
-  PadPointer pad_pointer_;
+  host::StickPointer pad_pointer_;
   int screenshots_ = 0;  // each kind of download is numbered on its own
   int replays_ = 0;
 };

@@ -28,7 +28,10 @@ double PointerSpeed(int16_t deflection) {
 }
 
 GamepadInput::GamepadInput(host::InputQueue& queue, std::string_view program)
-    : queue_(queue), map_(PadMapOf(program)), triggers_down_(map_.triggers.size(), false) {}
+    : queue_(queue),
+      map_(PadMapOf(program)),
+      triggers_down_(map_.triggers.size(), false),
+      pointer_(queue) {}
 
 GamepadInput::~GamepadInput() {
   for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
@@ -157,13 +160,7 @@ void GamepadInput::Steer(int x, int y, int64_t now_ns) {
   if (steering_) return;
   steering_ = true;
   last_steer_ns_ = now_ns;
-  // A touch moves a pixel at once, so that a tap is a one-pixel step.
-  const auto step = [](int16_t deflection) {
-    return PointerSpeed(deflection) > 0 ? 1 : PointerSpeed(deflection) < 0 ? -1 : 0;
-  };
-  pointer_x_ = x + step(stick_x_);
-  pointer_y_ = y + step(stick_y_);
-  PostPointer(now_ns);
+  pointer_.Start(x, y, PointerSpeed(stick_x_), PointerSpeed(stick_y_), now_ns);
 }
 
 // The pointer carried on at the stick's deflection from the last step to `now_ns`, before the
@@ -172,16 +169,7 @@ void GamepadInput::Advance(int64_t now_ns) {
   if (!steering_) return;
   const double seconds = static_cast<double>(std::max<int64_t>(now_ns - last_steer_ns_, 0)) / 1e9;
   last_steer_ns_ = now_ns;
-  pointer_x_ += PointerSpeed(stick_x_) * seconds;
-  pointer_y_ += PointerSpeed(stick_y_) * seconds;
-  PostPointer(now_ns);
-}
-
-void GamepadInput::PostPointer(int64_t now_ns) {
-  pointer_x_ = std::clamp(pointer_x_, 0.0, 639.0);
-  pointer_y_ = std::clamp(pointer_y_, 0.0, 479.0);
-  queue_.PointerAt(host::Rect{0, 0, 640, 480}, static_cast<int>(pointer_x_),
-                   static_cast<int>(pointer_y_), now_ns);
+  pointer_.Carry(PointerSpeed(stick_x_) * seconds, PointerSpeed(stick_y_) * seconds, now_ns);
 }
 
 }  // namespace pc::window

@@ -16,6 +16,7 @@
 
 #include "platform/hosts/common/input_queue.h"
 #include "platform/hosts/common/number_entry.h"
+#include "platform/hosts/common/stick_pointer.h"
 #include "platform/hosts/window/gamepad_help.h"
 #include "platform/hosts/window/gamepad_map.h"
 #include "platform/hosts/window/window_input.h"
@@ -50,7 +51,6 @@ class GamepadInput {
   void Enter(SDL_GameControllerButton button, int64_t now_ns);
   void Press(std::string_view key, int64_t now_ns);
   void Advance(int64_t now_ns);
-  void PostPointer(int64_t now_ns);
 
   host::InputQueue& queue_;
   const PadMap& map_;
@@ -63,7 +63,7 @@ class GamepadInput {
   host::NumberEntry entry_;
   int16_t stick_x_ = 0, stick_y_ = 0;  // the left stick, as the last pad moved it
   bool steering_ = false;
-  double pointer_x_ = 0, pointer_y_ = 0;  // where the stick has taken the pointer, in screen pixels
+  host::StickPointer pointer_;
   int64_t last_steer_ns_ = -1;
 };
 
